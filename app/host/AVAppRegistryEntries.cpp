@@ -63,9 +63,9 @@ void AVAppRegisterAnnotHandler_Internal(AVAnnotHandler handler)
     App().annotHandlers.RegisterAnnotHandler(handler);
 }
 
-AVActionHandler RequireHandler(AVActionHandler handler, const char* function)
+AVActionHandler RequireHandler(AVActionHandler handler, const char* function, int callerLine = __builtin_LINE())
 {
-    if (!handler) HostRaise(kVxErrBadRecord, "CVxAVApp", __LINE__, function);
+    if (!handler) HostRaise(kVxErrBadRecord, "CVxAVApp", callerLine, function);
     return handler;
 }
 

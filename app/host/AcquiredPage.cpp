@@ -4,10 +4,10 @@
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 
-AcquiredPage::AcquiredPage(PDDoc doc, ASInt32 index, const char* source, const char* function)
+AcquiredPage::AcquiredPage(PDDoc doc, ASInt32 index, const char* source, const char* function, int callerLine)
     : m_page(VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, index))
 {
-    if (!m_page) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, source, __LINE__, function);
+    if (!m_page) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, source, callerLine, function);
 }
 
 AcquiredPage::~AcquiredPage()

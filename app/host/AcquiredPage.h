@@ -5,8 +5,10 @@
 
 class AcquiredPage {
 public:
-    // A document without that page raises a bad-parameter error naming the function.
-    AcquiredPage(PDDoc doc, ASInt32 index, const char* source, const char* function);
+    // A document without that page raises a bad-parameter error naming the function and the
+    // line of the caller.
+    AcquiredPage(PDDoc doc, ASInt32 index, const char* source, const char* function,
+                 int callerLine = __builtin_LINE());
     ~AcquiredPage();
     AcquiredPage(const AcquiredPage&) = delete;
     AcquiredPage& operator=(const AcquiredPage&) = delete;

@@ -86,9 +86,10 @@ ASInt32 AVAlert_Internal(ASInt32 iconType, const char* message, const char* butt
     return dialog.PressedButton();
 }
 
-// The wide entry through the table, with the message made a text for the call.
+// The wide entry through the table, with the message made a text for the call; a failure is
+// logged with the line of the calling entry.
 template <class WideEntry>
-auto WithText(const char* message, WideEntry entry, const char* function)
+auto WithText(const char* message, WideEntry entry, const char* function, int callerLine = __builtin_LINE())
 {
     ASText text = nullptr;
     try {
@@ -98,7 +99,7 @@ auto WithText(const char* message, WideEntry entry, const char* function)
         return result;
     } catch (...) {
         if (text) VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-        vx::RethrowGuarded(kSource, function, __LINE__);
+        vx::RethrowGuarded(kSource, function, callerLine);
     }
 }
 

@@ -32,16 +32,17 @@ const PageViewProcRecord* CVxAVPageViewHooks::RecordAt(PageViewHookList list, in
     return static_cast<const PageViewProcRecord*>(m_lists[list].ElementAt(index));
 }
 
-void CVxAVPageViewHooks::Register(PageViewHookList list, void* proc, void* clientData, const char* function)
+void CVxAVPageViewHooks::Register(PageViewHookList list, void* proc, void* clientData, const char* function,
+                                  int callerLine)
 {
-    if (!proc) HostRaise(kVxErrBadRecord, kSource, __LINE__, function);
+    if (!proc) HostRaise(kVxErrBadRecord, kSource, callerLine, function);
     m_lists[list].Add(new PageViewProcRecord{proc, clientData});
 }
 
 bool CVxAVPageViewHooks::Unregister(PageViewHookList list, void* proc, bool matchClientData, void* clientData,
-                                    const char* function)
+                                    const char* function, int callerLine)
 {
-    if (!proc) HostRaise(kVxErrBadRecord, kSource, __LINE__, function);
+    if (!proc) HostRaise(kVxErrBadRecord, kSource, callerLine, function);
     for (int i = 0; i < m_lists[list].GetSize(); ++i) {
         const PageViewProcRecord* record = RecordAt(list, i);
         if (record->proc != proc || (matchClientData && record->clientData != clientData)) continue;

@@ -19,11 +19,14 @@ public:
     CVxAVPageViewHooks& operator=(const CVxAVPageViewHooks&) = delete;
     ~CVxAVPageViewHooks();
 
-    // A null procedure raises 0x40060003 naming `function`.
-    void Register(PageViewHookList list, void* proc, void* clientData, const char* function);
+    // A null procedure raises 0x40060003 naming `function` and the line of the caller.
+    void Register(PageViewHookList list, void* proc, void* clientData, const char* function,
+                  int callerLine = __builtin_LINE());
     // Removes the first record with the procedure (and, when matchClientData, the client data);
-    // false when none matched. A null procedure raises 0x40060003 naming `function`.
-    bool Unregister(PageViewHookList list, void* proc, bool matchClientData, void* clientData, const char* function);
+    // false when none matched. A null procedure raises 0x40060003 naming `function` and the line
+    // of the caller.
+    bool Unregister(PageViewHookList list, void* proc, bool matchClientData, void* clientData, const char* function,
+                    int callerLine = __builtin_LINE());
     int GetSize(PageViewHookList list) const { return m_lists[list].GetSize(); }
 
     // The page view's walks; a raising procedure is logged and the walk goes on.

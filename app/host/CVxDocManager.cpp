@@ -332,6 +332,9 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open, const vx
     params.parentWindow = TheHostApplication().mainWindow;
     filters.Fill(params);
     if (!open) return PromptSavePath(fileName, params, filters.DefaultExtension(), saving);
+    // The open record carries the caller's name too, as a text even when it is empty.
+    const CCT2ASText initialName(fileName.c_str());
+    params.initialFileName = initialName.Get();
     ASFileSys fileSys = nullptr;
     ASPathName* paths = nullptr;
     ASUns16 count = 0;

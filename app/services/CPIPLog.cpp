@@ -114,11 +114,12 @@ ASInt32 WordAt(const void* record, size_t offset)
     return word;
 }
 
+// Logged with the line of the caller's own step.
 template <class Body, class Result>
-Result Guarded(const char* function, Result onFailure, Body&& body)
+Result Guarded(const char* function, Result onFailure, Body&& body, int callerLine = __builtin_LINE())
 {
     Result result = onFailure;
-    QZ_LOG_AND_GO_ON(kSource, function, [&] { result = body(); });
+    QzLogAndGoOn(kSource, function, callerLine, [&] { result = body(); });
     return result;
 }
 

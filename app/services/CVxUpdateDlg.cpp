@@ -164,6 +164,11 @@ void CVxUpdateDlg::AttachHeader(bool upgrade)
         ModuleState::String(upgrade ? ProgramStringIds::kUpgradeDescription : ProgramStringIds::kUpdateDescription));
 }
 
+void CVxUpdateDlg::OnOK()
+{
+    OnOpen();
+}
+
 void CVxUpdateDlg::OnOpen()
 {
     const bool upgrade = IsUpgradeMode();

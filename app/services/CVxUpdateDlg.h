@@ -46,6 +46,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // Enter where no button takes it (in the details page) goes on with the offer, as its button.
+    void OnOK() override;
 
 private:
     static std::wstring WriteDetailsFile(const std::wstring& html);

@@ -36,15 +36,21 @@ void RecordNote(ASText message)
     gNotes.push_back(CASText2CT(message).Get());
 }
 
+std::string Narrow(ASText text)
+{
+    return vx::Utf8::FromWide(CASText2CT(text).Get(), vx::Utf8Policy::Strict);
+}
+
 // The Open dialog of the test: it reads the record and chooses three files.
 ASBool ChooseThree(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName** paths, ASUns16* count, ASInt16*)
 {
     const AVFileFilterRec& filter = (*params->fileFilters)[0];
     gDialogRecord = {std::to_string(params->size == sizeof(AVOpenSaveDialogParams)), std::to_string(params->flags),
+                     params->initialFileName ? "name \"" + Narrow(params->initialFileName) + "\"" : "no name",
                      std::to_string(params->numFileFilters),
-                     vx::Utf8::FromWide(CASText2CT(filter.description).Get(), vx::Utf8Policy::Strict),
+                     Narrow(filter.description),
                      filter.patterns[0].pattern,
-                     vx::Utf8::FromWide(CASText2CT(params->defaultExtension).Get(), vx::Utf8Policy::Strict)};
+                     Narrow(params->defaultExtension)};
     *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     *paths = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(3 * sizeof(ASPathName)));
     const Atom wide = HostCore::Started().AtomOf("Wstring");
@@ -149,7 +155,8 @@ TEST_F(DocManager, TheOpenDialogGetsTheTemplatesFilterAndItsBatchLeavesNothingPe
     const ReplacedEntry chooser(gZevaDoriHFT, kZevaDoriSlotCount, AVAppOpenDialog_Internal_Slot,
                                 reinterpret_cast<HFTEntry>(&ChooseThree));
     documents.OnFileOpen();
-    EXPECT_EQ(gDialogRecord, (std::vector<std::string>{"1", "3", "1", "PDF Files (*.pdf)", "*.pdf", "pdf"}));
+    EXPECT_EQ(gDialogRecord,
+              (std::vector<std::string>{"1", "3", "name \"\"", "1", "PDF Files (*.pdf)", "*.pdf", "pdf"}));
     EXPECT_EQ(core.livePathNames, 0);
     EXPECT_EQ(core.liveBlocks, 0);
     EXPECT_EQ(documents.EndOpenSave(false), 0);

@@ -227,6 +227,44 @@ TEST_F(UpdateCheck, TheDetailsPageShowsItsLinksAndTheyOpenInTheBrowser)
     EXPECT_TRUE(dialog.IsShown());
 }
 
+// Enter in the details page is the offer's own button, whichever offer it is.
+TEST_F(UpdateCheck, EnterInTheDetailsPageGoesOnWithTheOffer)
+{
+    struct Case {
+        bool upgrade;
+        int result;
+        std::string opened;
+    };
+    const Case cases[] = {{false, CVxUpdateDlg::IdOk, "https://dl.example/setup\n"},
+                          {true, CVxUpdateDlg::IdCancel, "https://www.example/zenit-10\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upgrade ? "upgrade" : "update");
+        const BrowserStandIn browser;
+        CVxUpdateDlg dialog(nullptr);
+        dialog.SetUpdateURL(L"https://dl.example/setup");
+        if (c.upgrade) dialog.SetUpgradeURL(L"https://www.example/zenit-10");
+        dialog.SetUpdateDetails(L"<p>Fixes</p>");
+        dialog.SetUpgradeDetails(L"<p>Version 10</p>");
+        bool pressed = false;
+        wxTimer ticker;
+        ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (pressed || !dialog.IsModal()) return;
+            pressed = true;
+            wxWindow* details = dialog.FindWindow(CVxUpdateDlg::kDetailsId);
+            ClickAt(details, details->FromDIP(wxPoint(60, 80)));
+            const bool focused = PumpUntil([&] { return details->IsDescendant(wxWindow::FindFocus()); });
+            EXPECT_TRUE(focused) << "the click gave the page no keys";
+            wxUIActionSimulator().Char(focused ? WXK_RETURN : WXK_ESCAPE);
+        });
+        ticker.Start(kTickMs);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        ticker.Stop();
+        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
+        Pump();
+        EXPECT_EQ(vxtest::FileBytes(browser.Opened()), c.opened);
+    }
+}
+
 TEST_F(UpdateCheck, DetailsPagesGetTheFirstFreeNumberAndGoWithTheDialog)
 {
     {
