@@ -9,18 +9,19 @@
 
 namespace {
 
+// A failure is logged with the entry's name and line.
 template <class Body>
-void InPlugIn(const char* function, Body body)
+void InPlugIn(const char* function, int line, Body body)
 {
     CloudPlugIn* plugIn = CloudPlugIn::Current();
     if (!plugIn) return;
     vx::fw::ModuleStateScope scope(&vx::fw::ResourceRegistry::Module(kCloudModuleName));
-    QZ_LOG_AND_GO_ON("VeloxCloud", function, [&] { body(*plugIn); });
+    QzLogAndGoOn("VeloxCloud", function, line, [&] { body(*plugIn); });
 }
 
-void Start(const char* function, CloudWorkflowKind kind)
+void Start(const char* function, CloudWorkflowKind kind, int line = __builtin_LINE())
 {
-    InPlugIn(function, [kind](CloudPlugIn& plugIn) { plugIn.StartWorkflow(kind); });
+    InPlugIn(function, line, [kind](CloudPlugIn& plugIn) { plugIn.StartWorkflow(kind); });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include <wx/app.h>
+#include <wx/evtloop.h>
 
 #include "CloudStringIds.h"
 #include "CToXProgressDlg.h"
@@ -18,6 +18,19 @@
 #include "Utilities/QzGuard.h"
 
 namespace {
+
+// Windows paint; the user's input, and the program's own queued events, wait.
+void YieldForAllButInput()
+{
+    constexpr long kAllButInput = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT;
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive()) {
+        active->YieldFor(kAllButInput);
+        return;
+    }
+    wxGUIEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    loop.YieldFor(kAllButInput);
+}
 
 // Publishes a dialog to the request threads for as long as the object lives.
 class Published {
@@ -121,8 +134,9 @@ int CloudWorkflow::RunUploadDialog(CToXUploadDlg& dialog, bool shown)
             std::lock_guard lock(m_service.WorkflowDialogs().lock);
             if (!dialog.StatusKnown()) return vx::fw::Dialog::IdCancel;
         }
-        // Completions that reach this thread (messages) still run meanwhile.
-        wxTheApp->Yield(true);
+        // The answer comes on the request's thread; until then nothing can close or quit under
+        // the workflow.
+        YieldForAllButInput();
         std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     }
     if (workflows == 0) {

@@ -65,10 +65,10 @@ DavFile* FileOf(MDFile file) { return reinterpret_cast<DavFile*>(file); }
 
 // The argument and handle checks every procedure on an open file begins with.
 DavFile& CheckedFile(MDFile file, bool argumentsGiven, const char* argumentMessage, const char* handleMessage,
-                     const char* function)
+                     const char* function, int line = __builtin_LINE())
 {
-    if (!file || !argumentsGiven) Raise(argumentMessage, kVxErrBadParameter, __LINE__, function);
-    if (FileOf(file)->handle == -1) Raise(handleMessage, kVxErrBadParameter, __LINE__, function);
+    if (!file || !argumentsGiven) Raise(argumentMessage, kVxErrBadParameter, line, function);
+    if (FileOf(file)->handle == -1) Raise(handleMessage, kVxErrBadParameter, line, function);
     return *FileOf(file);
 }
 
@@ -197,10 +197,11 @@ void ReleasePlatformPathProc(ASPlatformPath platformPath)
     std::free(platformPath);
 }
 
-const _t_ASMDFileRegRec& RegisteredRecord(ASPathName pathName, const char* message, const char* function)
+const _t_ASMDFileRegRec& RegisteredRecord(ASPathName pathName, const char* message, const char* function,
+                                          int line = __builtin_LINE())
 {
     const _t_ASMDFileRegRec* record = WebDavDocuments().Lookup(*PathOf(pathName));
-    if (!record) Raise(message, kVxErrBadParameter, __LINE__, function);
+    if (!record) Raise(message, kVxErrBadParameter, line, function);
     return *record;
 }
 
@@ -380,10 +381,11 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     return 0;
 }
 
-_t_ASMDFileRegRec& FileRecord(const DavFile& file, const char* message, const char* function)
+_t_ASMDFileRegRec& FileRecord(const DavFile& file, const char* message, const char* function,
+                              int line = __builtin_LINE())
 {
     _t_ASMDFileRegRec* record = WebDavDocuments().Lookup(file.path);
-    if (!record) Raise(message, kVxErrBadParameter, __LINE__, function);
+    if (!record) Raise(message, kVxErrBadParameter, line, function);
     return *record;
 }
 
@@ -623,11 +625,12 @@ ASErrorCode SetPosProc(MDFile file, ASUns32 position)
 
 // A position of the working copy (-1 on failure) as a 32-bit result.
 ASErrorCode Measure(MDFile file, ASUns32* out, const char* argumentMessage, const char* handleMessage,
-                    const char* failure, const char* function, off_t (*measure)(int handle))
+                    const char* failure, const char* function, off_t (*measure)(int handle),
+                    int callerLine = __builtin_LINE())
 {
-    DavFile& open = CheckedFile(file, out != nullptr, argumentMessage, handleMessage, function);
+    DavFile& open = CheckedFile(file, out != nullptr, argumentMessage, handleMessage, function, callerLine);
     const off_t at = measure(open.handle);
-    if (at < 0) return Report(failure, FileErrorCode(kFileError), __LINE__);
+    if (at < 0) return Report(failure, FileErrorCode(kFileError), callerLine);
     *out = static_cast<ASUns32>(at);
     return 0;
 }

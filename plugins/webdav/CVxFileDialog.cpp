@@ -226,7 +226,7 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
 {
     if (!IsWebAddress(typed) && LocalFolderListing::IsFolder(typed))
         return ShowLocalFolder(LocalFolderListing::Normal(typed));
-    const std::wstring text = m_open ? typed : WithExtension(typed);
+    const std::wstring text = m_open ? FileToOpen(typed) : WithExtension(typed);
     if (!IsWebAddress(text)) {
         // An open needs a file that is there, a save a folder that is.
         const bool there = m_open ? LocalFolderListing::IsFile(text)
@@ -258,7 +258,7 @@ void CVxFileDialog::OnFileNamesOK(const std::vector<std::wstring>& names)
 {
     std::vector<std::wstring> paths;
     for (const std::wstring& name : names) {
-        const std::wstring path = FullPath(name);
+        const std::wstring path = FileToOpen(FullPath(name));
         if (!IsWebAddress(path) && !LocalFolderListing::IsFile(path))
             return SayWhyNot(wxString::FromUTF8("The file or folder cannot be found: ") + path);
         paths.push_back(IsWebAddress(path) ? path : LocalFolderListing::Normal(path));
@@ -271,6 +271,13 @@ void CVxFileDialog::OnFileNamesOK(const std::vector<std::wstring>& names)
 std::wstring CVxFileDialog::WithExtension(const std::wstring& path) const
 {
     return CVxSaveAsFilenameDialog::WithExtension(path, m_defaultExtension);
+}
+
+std::wstring CVxFileDialog::FileToOpen(const std::wstring& path) const
+{
+    if (IsWebAddress(path) || LocalFolderListing::IsFile(path)) return path;
+    const std::wstring completed = WithExtension(path);
+    return LocalFolderListing::IsFile(completed) ? completed : path;
 }
 
 void CVxFileDialog::GoTo(const std::wstring& folder)

@@ -77,6 +77,8 @@ private:
     void OnFileNamesOK(const std::vector<std::wstring>& names);
     // A save's name with the default extension when it has none.
     std::wstring WithExtension(const std::wstring& path) const;
+    // A file of this computer named without its extension: the one with the default extension.
+    std::wstring FileToOpen(const std::wstring& path) const;
     // Into the folder: listed here, or, for a web folder, as OnFolderChange does.
     void GoTo(const std::wstring& folder);
     void ShowLocalFolder(const std::wstring& folder);

@@ -270,18 +270,24 @@ void CWebDav::Open(const char* method, const std::wstring& target, std::initiali
     for (const auto& [name, value] : headers) m_request.SetRequestHeader(name, value);
 }
 
-void CWebDav::Send(const char* logName) { Received(m_request.Send(), logName); }
+void CWebDav::Send(const char* logName, int line) { Received(m_request.Send(), logName, line); }
 
-void CWebDav::Send(const std::string& body, const char* logName) { Received(m_request.Send(body), logName); }
+void CWebDav::Send(const std::string& body, const char* logName, int line)
+{
+    Received(m_request.Send(body), logName, line);
+}
 
-void CWebDav::SendFile(int file, uint64_t size, const char* logName) { Received(m_request.SendFile(file, size), logName); }
+void CWebDav::SendFile(int file, uint64_t size, const char* logName, int line)
+{
+    Received(m_request.SendFile(file, size), logName, line);
+}
 
-void CWebDav::Received(bool sent, const char* logName)
+void CWebDav::Received(bool sent, const char* logName, int line)
 {
     // A file that could not be written or read fails with the system's code, not the network's.
     if (!sent && m_request.FileError())
-        RaiseWebDavComError(m_request.FileError(), m_request.ErrorText(), logName, __LINE__);
-    if (!sent) RaiseWebDavTransferError(m_request.ErrorCode(), m_request.ErrorText(), logName, __LINE__);
+        RaiseWebDavComError(m_request.FileError(), m_request.ErrorText(), logName, line);
+    if (!sent) RaiseWebDavTransferError(m_request.ErrorCode(), m_request.ErrorText(), logName, line);
     SetResponseStatus();
 }
 
@@ -327,7 +333,7 @@ void CWebDav::CheckPropStatStatus(int code, const std::wstring& reason)
     RaiseWebDavError(WebDavErrorKind::Status, message, code, "CWebDav::CheckPropStatStatus", __LINE__);
 }
 
-ASInt32 CWebDav::JudgeLockStatus(const char* logName)
+ASInt32 CWebDav::JudgeLockStatus(const char* logName, int line)
 {
     try {
         CheckResponseStatus();
@@ -335,16 +341,16 @@ ASInt32 CWebDav::JudgeLockStatus(const char* logName)
     } catch (CVxException* error) {
         const bool refused = m_status >= 400 && m_status <= 499 && error && error->GetErrorCode() == WebDavClientErrorCode;
         if (refused) return m_status;
-        vx::RethrowGuarded(kWebDavErrorSource, logName, __LINE__);
+        vx::RethrowGuarded(kWebDavErrorSource, logName, line);
     } catch (...) {
-        vx::RethrowGuarded(kWebDavErrorSource, logName, __LINE__);
+        vx::RethrowGuarded(kWebDavErrorSource, logName, line);
     }
 }
 
-void CWebDav::LoadXMLDocument(const char* logName)
+void CWebDav::LoadXMLDocument(const char* logName, int line)
 {
     if (!m_document.Load(m_request.ResponseText()))
-        RaiseWebDavComError(m_document.ErrorCode(), m_document.ErrorText(), logName, __LINE__);
+        RaiseWebDavComError(m_document.ErrorCode(), m_document.ErrorText(), logName, line);
 }
 
 xmlNode* CWebDav::PropStat(const char* property)

@@ -65,10 +65,11 @@ private:
     using Header = std::pair<const char*, std::string>;
 
     void Open(const char* method, const std::wstring& target, std::initializer_list<Header> headers);
-    void Send(const char* logName);
-    void Send(const std::string& body, const char* logName);
-    void SendFile(int file, uint64_t size, const char* logName);
-    void Received(bool sent, const char* logName);
+    // A failure names the caller's log name and line.
+    void Send(const char* logName, int line = __builtin_LINE());
+    void Send(const std::string& body, const char* logName, int line = __builtin_LINE());
+    void SendFile(int file, uint64_t size, const char* logName, int line = __builtin_LINE());
+    void Received(bool sent, const char* logName, int line);
 
     // The reply's header, when it can name a version in a request of ours.
     std::optional<std::string> Validator(const char* header) const;
@@ -78,12 +79,12 @@ private:
     void CheckResponseStatus();
     void CheckPropStatStatus(int code, const std::wstring& reason);
     // A 4xx reply to a lock request is its result; anything else is raised.
-    ASInt32 JudgeLockStatus(const char* logName);
+    ASInt32 JudgeLockStatus(const char* logName, int line = __builtin_LINE());
     // A location on this server ("/path") with the document's scheme and server before it.
     std::wstring AbsoluteAddress(const std::wstring& location) const;
     // The token the reply's "Lock-Token" header names, when it is one usable URI.
     std::optional<std::wstring> LockTokenHeader() const;
-    void LoadXMLDocument(const char* logName);
+    void LoadXMLDocument(const char* logName, int line = __builtin_LINE());
     // The property's element in the reply of a PROPFIND, or null.
     xmlNode* PropStat(const char* property);
     void SetIsDavCompliantOption();

@@ -181,6 +181,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     CVxFileDialog::Options options;
     options.several = (params->flags & kAVOpenSaveMultiple) != 0;
     options.folder = OpenDialogFolder();
+    options.defaultExtension = WideTextOf(params->defaultExtension);
     options.fileType = filter.OpenDialogStart(filterIndex);
     CVxFileDialog dialog(options, filter, ParentOf(*params),
                          [&] { return host(params, fileSys, paths, count, filterIndex) != 0; });

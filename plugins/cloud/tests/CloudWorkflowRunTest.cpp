@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/timer.h>
 
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "ModalSteps.h"
 #include "ScratchHome.h"
 #include "VxTestPdf.h"
+#include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -191,6 +194,39 @@ TEST_F(CloudWorkflowRun, RefusedUploadShowsItsMessageAndLeavesTheDocument)
     EXPECT_EQ(vxtest::FileBytes(path), original);
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc), flags);
     for (const ReceivedRequest& r : fake.Requests()) EXPECT_FALSE(r.target.starts_with("/v1/file/convert"));
+}
+
+// Without the upload dialog the workflow waits for the account's status: windows still paint,
+// but a click waits for the answer, so nothing can close or quit under the workflow.
+TEST_F(CloudWorkflowRun, TheUserInputWaitsWhileTheStatusIsAwaitedWithoutTheUploadDialog)
+{
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(core.PreferenceCab(), "kVCPShowConvertToWordDlg", false);
+    fake.Stall("POST", "/v1/user/status");
+    wxFrame frame(nullptr, wxID_ANY, "elsewhere");
+    auto* panel = new wxPanel(&frame);
+    bool clicked = false, clickedWhileWaiting = false;
+    int ticksAfterClick = 0;
+    panel->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent&) { clicked = true; });
+    const auto waitingDialog = [this]() -> CloudWorkflowWindow* {
+        std::lock_guard lock(service->WorkflowDialogs().lock);
+        return service->WorkflowDialogs().upload;
+    };
+    Run(kCloudShare, {[&] {
+                          if (!waitingDialog()) return false;
+                          panel->GetEventHandler()->QueueEvent(new wxMouseEvent(wxEVT_LEFT_DOWN));
+                          return true;
+                      },
+                      [&] {
+                          // A later pass of the wait, which would have handled a queued click.
+                          if (++ticksAfterClick < 2) return false;
+                          clickedWhileWaiting = clicked;
+                          std::lock_guard lock(service->WorkflowDialogs().lock);
+                          service->WorkflowDialogs().upload->SetStatusResult(-3);
+                          return true;
+                      }});
+    EXPECT_FALSE(clickedWhileWaiting);
+    EXPECT_TRUE(PumpUntil([&] { return clicked; })) << "the click arrives once the wait is over";
+    fake.Reset();
 }
 
 TEST_F(CloudWorkflowRun, TooManyPagesAreRefusedBeforeAnythingIsSent)

@@ -1402,6 +1402,20 @@ TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpen
     EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
 }
 
+TEST_F(LocalFolderInTheFileDialog, ANameTypedWithoutItsExtensionOpensTheDocumentOfTheDefaultOne)
+{
+    TimedSteps steps({[&] { return Answer(wxID_ANY, wxID_OK, folder.File("first"), false); },
+                      // A name refused ends the dialog, so that the test goes on to fail.
+                      [] {
+                          wxDialog* dialog = ShownDialogWith(kListFailure);
+                          if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+                          Click(*dialog, wxID_CANCEL);
+                          return true;
+                      }});
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(OpenedLocally(folder.File("first.pdf")));
+}
+
 // Why a name or a folder cannot be opened shows whole above the buttons, however long the
 // reason; the keys stay in the name box for the next name.
 TEST_F(LocalFolderInTheFileDialog, AReasonShowsWholeAboveTheButtonsAndTheNameBoxKeepsTheKeys)
