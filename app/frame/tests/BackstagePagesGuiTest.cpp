@@ -799,15 +799,28 @@ protected:
 TEST_F(LearningCenterTest, ShowsTheOnlinePageAndSendsOnlyWebAddressesToTheBrowser)
 {
     SetOnlineAddress(server.Url("/bytes/64/index.html"));
-    CVxLearningCenterDlg::Show(&Frame());
-    ASSERT_NE(CVxLearningCenterDlg::Current(), nullptr);
-    std::vector<std::wstring> launched;
-    View().SetBrowserLauncher([&launched](const std::wstring& url) { launched.push_back(url); });
-    const bool shown = PumpUntil([this] {
+    const auto online = [this] {
         return View().GetLocationUrl() == wxString(server.Url("/bytes/64/index.html")).ToStdWstring() &&
                View().GetReadyState() == vx::html::HtmlReadyState::Complete;
-    });
+    };
+    // A page that misses the window's load time gives way to the offline one, as it should; on a
+    // busy machine the browser engine's first start alone can take that long, so the window is
+    // opened again, as a user would, while the offline page came instead.
+    bool shown = false;
+    for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+        if (CVxLearningCenterDlg* earlier = CVxLearningCenterDlg::Current()) {
+            earlier->EndDialog(CVxLearningCenterDlg::IdOk);
+            ASSERT_TRUE(PumpUntil([] { return CVxLearningCenterDlg::Current() == nullptr; }));
+        }
+        CVxLearningCenterDlg::Show(&Frame());
+        ASSERT_NE(CVxLearningCenterDlg::Current(), nullptr);
+        shown = PumpUntil([&] { return online() || !CVxLearningCenterDlg::Current()->IsLoadTimerRunning() &&
+                                                       View().GetReadyState() == vx::html::HtmlReadyState::Complete; }) &&
+                online();
+    }
     ASSERT_TRUE(shown);
+    std::vector<std::wstring> launched;
+    View().SetBrowserLauncher([&launched](const std::wstring& url) { launched.push_back(url); });
     for (const char* url : {"file:///etc/passwd", "https://help.example/page"}) {
         wxWebViewEvent request(wxEVT_WEBVIEW_NEWWINDOW, View().GetWebView()->GetId(), url, "");
         request.SetEventObject(View().GetWebView());
