@@ -84,6 +84,26 @@ TEST_F(PanesTest, TwoPanesShareTheLeftPlaceAndTheTabBarSwitchesThem)
     EXPECT_EQ(host->GetCurrentPane(DockSide::Left), -1);
 }
 
+TEST_F(PanesTest, ATabTogglesItsPaneOnlyWhenPressedAndReleasedOnIt)
+{
+    VerticalTabBar* tabs = host->GetTabBar(DockSide::Left);
+    const wxRect from = tabs->GetTabRect(kPages);
+    const wxRect to = tabs->GetTabRect(kOutline);
+    wxUIActionSimulator input;
+    MovePointer(input, tabs, from.GetPosition() + wxPoint(from.width / 2, from.height / 2));
+    input.MouseDown();
+    Settle();
+    MovePointer(input, tabs, to.GetPosition() + wxPoint(to.width / 2, to.height / 2));
+    input.MouseUp();
+    Settle();
+    EXPECT_EQ(host->GetCurrentPane(DockSide::Left), -1);
+
+    // Had the release above counted on the Outline tab, this click would hide the pane again.
+    ClickTab(kOutline);
+    EXPECT_TRUE(PumpUntil([&] { return outline->IsShownOnScreen(); }));
+    EXPECT_FALSE(pages->IsShown());
+}
+
 TEST_F(PanesTest, TheCloseButtonHidesThePaneAndTellsTheProgram)
 {
     int closed = -1;

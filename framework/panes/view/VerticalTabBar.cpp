@@ -19,6 +19,8 @@ VerticalTabBar::VerticalTabBar(wxWindow* parent, wxWindowID id)
     SetMinSize(wxSize(kWidth, -1));
     Bind(wxEVT_PAINT, &VerticalTabBar::OnPaint, this);
     Bind(wxEVT_SIZE, &VerticalTabBar::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &VerticalTabBar::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &VerticalTabBar::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &VerticalTabBar::OnLeftUp, this);
     Bind(wxEVT_MOTION, &VerticalTabBar::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &VerticalTabBar::OnLeave, this);
@@ -120,10 +122,18 @@ void VerticalTabBar::OnPaint(wxPaintEvent&)
         if (!item.hidden) DrawTab(dc, item, m_tabs.at(item.id));
 }
 
+void VerticalTabBar::OnLeftDown(wxMouseEvent& event)
+{
+    m_pressed = m_strip.HitTest(event.GetPosition().y);
+}
+
+// A button is clicked as a tool bar's is: pressed and released on the same button.
 void VerticalTabBar::OnLeftUp(wxMouseEvent& event)
 {
     const int id = m_strip.HitTest(event.GetPosition().y);
-    if (id < 0) return;
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    if (id < 0 || id != pressed) return;
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(this);
     ProcessWindowEvent(command);

@@ -11,8 +11,9 @@
 namespace vx::panes {
 
 // A bar of tab buttons along a frame edge with rotated text, in a top and a bottom group.
-// A click sends the button's id up to the parents as a menu command. The bar shows from its first
-// button on, hidden buttons too, and stays; a permanent bar shows from the start.
+// A click (press and release on one button) sends the button's id up to the parents as a menu
+// command. The bar shows from its first button on, hidden buttons too, and stays; a permanent bar
+// shows from the start.
 class VerticalTabBar : public wxWindow {
 public:
     static constexpr int kWidth = 24;
@@ -45,6 +46,7 @@ private:
     void DrawTab(wxDC& dc, const TabStripItem& item, const Tab& tab) const;
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
@@ -52,6 +54,7 @@ private:
     TabStrip m_strip;
     std::map<int, Tab> m_tabs;
     int m_hot = -1;
+    int m_pressed = -1;
     bool m_kept = false;
 };
 

@@ -109,6 +109,8 @@ public:
     virtual RibbonClickAction OnClick(RibbonPoint point);
     // Whether the second press of a double click counts as a press of its own.
     virtual bool TakesDoubleClickAsPress() const { return false; }
+    // Whether the pointer shows the hand over the element (a link that a click follows).
+    virtual bool ShowsHandCursor() const { return false; }
     // Fires the element's command through its bar.
     virtual void NotifyCommand();
     // Asks the target for enable, check and text of this element and its children; answers

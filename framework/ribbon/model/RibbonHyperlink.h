@@ -25,6 +25,8 @@ public:
     RibbonSize GetIntermediateSize(RibbonCanvas& canvas) override;
     void OnDraw(RibbonCanvas& canvas) override;
     RibbonClickAction OnClick(RibbonPoint point) override;
+    // Over the whole element, where a click follows the link.
+    bool ShowsHandCursor() const override { return IsEnabled(); }
     void NotifyCommand() override;
 
 private:

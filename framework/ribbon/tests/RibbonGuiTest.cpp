@@ -206,6 +206,26 @@ TEST_F(RibbonWindowTest, AHighlightSetFromOutsideGoesWithTheMouse)
     EXPECT_FALSE(save->IsHighlighted()) << "the window clears what it did not light itself";
 }
 
+TEST_F(RibbonWindowTest, ThePointerShowsTheHandOverTheWholeLink)
+{
+    const auto point = [](const RibbonRect& r) { return wxPoint(r.Centre().x, r.Centre().y); };
+    const RibbonRect link = sample.help->GetRect();
+    ASSERT_FALSE(link.IsEmpty());
+    wxUIActionSimulator input;
+    // Near the link's end, beside its text, as well as over it.
+    for (const wxPoint at : {point(link), wxPoint(link.right - 2, link.top + 2)}) {
+        MovePointer(input, window, point(sample.bar.FindByID(33092)->GetRect()));
+        EXPECT_TRUE(PumpUntil([&] { return !window->GetCursor().IsOk(); })) << "the arrow over a button";
+        MovePointer(input, window, at);
+        EXPECT_TRUE(PumpUntil([&] { return window->GetCursor().IsOk(); })) << "the hand over the link";
+    }
+    sample.help->SetEnabled(false);
+    MovePointer(input, window, point(sample.bar.FindByID(33092)->GetRect()));
+    MovePointer(input, window, point(link));
+    Settle();
+    EXPECT_FALSE(window->GetCursor().IsOk()) << "a disabled link follows nothing";
+}
+
 // The window that shows a floaty owns it: the floaty goes when the window closes.
 TEST_F(RibbonWindowTest, AFloatyGoesWithItsWindow)
 {

@@ -87,7 +87,8 @@ SampleRibbon::SampleRibbon()
     colour->EnableOtherButton(L"More Colors...", L"More Colors...");
     font->Add(std::move(colour));
     font->Add(std::make_unique<RibbonCheckBox>(52, L"Show Grid"));
-    font->Add(std::make_unique<RibbonHyperlink>(RibbonElement::kNoId, L"Help", L"https://example.org/help"));
+    help = static_cast<RibbonHyperlink*>(
+        font->Add(std::make_unique<RibbonHyperlink>(RibbonElement::kNoId, L"Help", L"https://example.org/help")));
 
     RibbonPanel* pages = home->AddPanel(L"Pages", Icon(16, 0x217346));
     auto pageEdit = std::make_unique<RibbonEdit>(SampleCommandIds::kPage, 50, L"Page");

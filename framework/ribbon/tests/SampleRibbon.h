@@ -3,6 +3,7 @@
 #include "ribbon/model/RibbonBar.h"
 #include "ribbon/model/RibbonComboBox.h"
 #include "ribbon/model/RibbonEdit.h"
+#include "ribbon/model/RibbonHyperlink.h"
 #include "ribbon/model/RibbonPaletteButton.h"
 #include "ribbon/model/RibbonSlider.h"
 #include "SampleCommandIds.h"
@@ -25,6 +26,7 @@ struct SampleRibbon {
     RibbonSlider* slider = nullptr;
     RibbonPaletteButton* stamps = nullptr;
     RibbonEdit* find = nullptr;
+    RibbonHyperlink* help = nullptr;
 };
 
 }  // namespace vx::ribbon::test

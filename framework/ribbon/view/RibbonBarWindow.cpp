@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/colordlg.h>
+#include <wx/cursor.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -179,6 +180,7 @@ void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
         popup->Dismiss();
         CallAfter([popup] { popup->Destroy(); });
     }
+    if (m_hot == &element) SetCursor(wxNullCursor);
     for (RibbonElement** kept : {&m_hot, &m_pressed, &m_captured, &m_dropped, &m_toolTipElement})
         if (*kept == &element) *kept = nullptr;
     if (!m_captured && HasCapture()) ReleaseMouse();
@@ -231,6 +233,7 @@ void RibbonBarWindow::SetHot(RibbonElement* element, RibbonPoint point)
         m_hot = element;
         if (m_hot) m_hot->SetHighlighted(true);
         ArmToolTip(m_hot, m_hot ? ToolTipPoint(*m_hot) : wxPoint());
+        SetCursor(m_hot && m_hot->ShowsHandCursor() ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
     }
     if (auto* button = dynamic_cast<RibbonButton*>(m_hot)) button->SetMenuAreaHighlighted(button->GetMenuRect().Contains(point));
     if (auto* slider = dynamic_cast<RibbonSlider*>(m_hot)) slider->SetHotPart(slider->PartAt(point));

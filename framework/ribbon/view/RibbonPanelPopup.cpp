@@ -1,5 +1,6 @@
 #include "RibbonPanelPopup.h"
 
+#include <wx/cursor.h>
 #include <wx/dcclient.h>
 
 #include "WxRibbonCanvas.h"
@@ -25,6 +26,7 @@ void RibbonPanelPopup::OnHover(RibbonPoint point)
     if (m_hot) m_hot->SetHighlighted(false);
     m_hot = hit;
     if (m_hot) m_hot->SetHighlighted(true);
+    SetCursor(m_hot && m_hot->ShowsHandCursor() ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
     if (m_hover) m_hover(m_hot, m_hot ? ScreenRectOf(*m_hot) : wxRect());
 }
 
