@@ -104,6 +104,12 @@ void CVxPrefPageViewDlg::ShowFacingPages()
     Layout();
 }
 
+bool CVxPrefPageViewDlg::ZoomHasFocus() const
+{
+    wxWindow* focus = FindFocus();
+    return focus && (focus == m_zoom || m_zoom->IsDescendant(focus));
+}
+
 bool CVxPrefPageViewDlg::ValidateZoomField()
 {
     std::vector<std::wstring> items;

@@ -567,6 +567,8 @@ TEST_F(PrefDialogTest, TheZoomTakesPercentagesAndRefusesTheRestAsItsFieldIsLeft)
     EXPECT_TRUE(view.ValidateZoomField());
     EXPECT_EQ(view.Zoom()->GetValue(), "Fit width");
     view.Zoom()->SetValue("24");
+    view.Zoom()->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == view.Zoom(); }));
     PressKey(view.Zoom(), WXK_RETURN);
     EXPECT_TRUE(dialog.IsShown()) << "Enter with a wrong zoom does not close";
     ASSERT_EQ(s_alerts.size(), 1u);
@@ -876,6 +878,24 @@ TEST_F(PrefDialogTest, TheOkButtonClosesOverAWrongStoredAddress)
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_TRUE(s_alerts.empty());
     EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@@example.com");
+}
+
+// Enter checks the zoom only in its field: elsewhere a zoom stored before closes the dialog untouched.
+TEST_F(PrefDialogTest, EnterOutsideTheZoomFieldClosesOverAWrongStoredZoom)
+{
+    Prefs().PutText("kPrefGeneralDefaultZoom", L"24");
+    s_changed.clear();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(33);
+    Open(dialog);
+    wxWindow* lineWeights = dialog.GetPage(33)->FindWindow(CVxPrefPageViewDlg::kIgnoreLineWeightsId);
+    lineWeights->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == lineWeights; }));
+    PressKey(lineWeights, WXK_RETURN);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_TRUE(s_changed.empty());
+    EXPECT_EQ(Prefs().GetText("kPrefGeneralDefaultZoom"), L"24");
 }
 
 // After a refused line width, Enter is not the dialog's OK until a width check passes.
