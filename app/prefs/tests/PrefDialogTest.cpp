@@ -1161,8 +1161,9 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         wxUIActionSimulator input;
         input.MouseMove(link->ClientToScreen(wxPoint(link->GetClientSize().x / 4, link->GetClientSize().y / 2)));
         Pump();
-        input.MouseClick(wxMOUSE_BTN_LEFT);
-        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
+        input.MouseDown(wxMOUSE_BTN_LEFT);
+        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); })) << "the press alone opens it";
+        input.MouseUp(wxMOUSE_BTN_LEFT);
         EXPECT_EQ(vxtest::FileBytes(browser.Opened().string()), "https://example.org/Disabled\n");
         dialog.OnOK();
     }
