@@ -731,6 +731,7 @@ TEST_F(PrefPlugInPages, AStoredChoiceNoButtonStandsForIsKeptUntilTheUserChooses)
         {9, true, "kPrefConvertPDFToWordImageRec", 1401, 1404},
         {11, true, "kPrefConvertPDFToWordHeaders", 1407, 1408},
         {12, true, "kPrefConvertPDFToWordOpticalTextRecognize", 1409, 1411},
+        {24, false, "kPrefInternetAccessIfNotInList", 1377, 1378},
     };
     for (const Case& c : cases) {
         const auto cabinet = [&] { return c.wordOptions ? PrefWordOptions::Cabinet() : Prefs(); };
