@@ -156,7 +156,12 @@ void FillOcrLanguages(wxWindow* list, ASInt32 selected)
 struct FakeExportPdf {
     static inline ASInt32 available = 1;
     static inline ASInt32 languages[2] = {12, 9};
-    static void Available(ASInt32* out) { *out = available; }
+    static inline bool fails = false;
+    static void Available(ASInt32* out)
+    {
+        if (fails) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "ExportPDF", __LINE__, "GetOCRAvailable");
+        *out = available;
+    }
     static void Count(ASInt32* out) { *out = 2; }
     static void Languages(ASInt32** out) { *out = languages; }
 };
@@ -663,6 +668,23 @@ TEST_F(PrefPlugInPages, PlugInLanguagesAreStoredByTheirIds)
     EXPECT_TRUE(static_cast<wxRadioButton*>(optical.FindWindow(COptionsOpticalTextFrame::kUnchangedId))->GetValue());
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(PrefWordOptions::Cabinet().GetInt("kPrefConvertPDFToWordOpticalTextRecognize", 0), 2);
+}
+
+// The conversion plug-in asked for its languages as the page opens fails: the page's guard takes
+// it, the page opens and the dialog applies as usual.
+TEST_F(PrefPlugInPages, AConversionPlugInFailingAsItsPageOpensLeavesThePageOpen)
+{
+    FakePlugIns plugIns;
+    PrefWordOptions::Cabinet().StoreInt("kPrefConvertPDFToWordOpticalTextRecognize", 1);
+    FakeExportPdf::fails = true;
+    CVxPrefDlg dialog(&Frame());
+    Open(dialog);
+    const bool shown = dialog.SelectPage(12);
+    FakeExportPdf::fails = false;
+    EXPECT_TRUE(shown);
+    EXPECT_NE(dialog.GetPage(12), nullptr);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(dialog.Apply());
 }
 
 TEST_F(PrefPlugInPages, CreatePdfPagesStoreTheirBoxesOnEveryApplyWithoutAnnouncing)
