@@ -315,12 +315,15 @@ void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
         SelectNeighbour(!event.ShiftDown());
         return;
     }
-    // Enter is the dialog's OK anywhere but on the dialog's own buttons, also on a page's own
-    // button; the shown page may hold it back.
+    // Enter is the dialog's OK anywhere but on the dialog's own buttons and on the buttons of a
+    // page that lets its buttons take it; the shown page may hold it back.
     wxWindow* focus = FindFocus();
-    const bool dialogButton = dynamic_cast<wxButton*>(focus) && !m_pageHolder->IsDescendant(focus);
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !dialogButton) {
-        if (PrefPage* page = CurrentPageObject(); !page || page->ReadyForOk()) OnOK();
+    PrefPage* page = CurrentPageObject();
+    const bool button = dynamic_cast<wxButton*>(focus) != nullptr;
+    const bool pageButton = button && m_pageHolder->IsDescendant(focus);
+    const bool buttonTakesEnter = button && (!pageButton || (page && page->ButtonsTakeEnter()));
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !buttonTakesEnter) {
+        if (!page || page->ReadyForOk()) OnOK();
         return;
     }
     event.Skip();

@@ -45,6 +45,8 @@ public:
     // keeps the dialog as it is (a field the page checks as it is left holds a wrong value, and
     // the page has said so).
     virtual bool ReadyForOk() { return true; }
+    // Enter on one of the page's own buttons presses that button rather than the dialog's OK.
+    virtual bool ButtonsTakeEnter() const { return false; }
     // Runs first in every Apply, before any page writes, and as the page's entry is left:
     // false (the page has said why) stops the Apply or keeps the entry.
     virtual bool PreCheck() { return true; }

@@ -318,6 +318,30 @@ TEST_F(PrefDialogTest, EnterOnAPagesButtonIsTheDialogsOk)
     EXPECT_TRUE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << "the dialog applied";
 }
 
+// A page that keeps the usual keys lets Enter press its own focused button.
+TEST_F(PrefDialogTest, EnterOnTheInternetAccessPagesButtonPressesThatButton)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(24);
+    Open(dialog);
+    auto& page = *dynamic_cast<CVxPrefInternetAccessDlg*>(dialog.GetPage(24));
+    ChooseRadio(&page, CVxPrefInternetAccessDlg::kTrustedListId);
+    // Allowed twice: the second time the entry is chosen, which offers Edit.
+    for (int i = 0; i < 2; ++i) {
+        page.Site()->SetValue("https://example.org");
+        page.OnAllowSite();
+    }
+    wxWindow* edit = page.FindWindow(CVxPrefInternetAccessDlg::kEditId);
+    ASSERT_TRUE(edit->IsEnabled());
+    PointAt(&dialog);
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == edit; }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return page.Site()->GetValue() == "https://example.org"; })) << "Edit was pressed";
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_FALSE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << "the dialog did not apply";
+}
+
 TEST_F(PrefDialogTest, AValueOutOfRangeKeepsTheDialogOpenOnItsPageAndStoresNothing)
 {
     CVxPrefDlg dialog(&Frame());
