@@ -42,6 +42,7 @@
 #include "Registry/QzPreferenceText.h"
 #include "Registry/QzRegistryPath.h"
 #include "Converters/QzText.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -204,6 +205,7 @@ public:
         gAcroFormHFT.table = m_saved[1];
         gOCRHFT.table = m_saved[2];
         gExportPDFHFT.table = m_saved[3];
+        FakeExportPdf::fails = false;
     }
     // The forms plug-in alone is missing.
     void WithoutForms() { gAcroFormHFT.table = nullptr; }
