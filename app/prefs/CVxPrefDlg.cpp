@@ -263,6 +263,8 @@ std::vector<PrefApplicable*> CVxPrefDlg::PagesInApplyOrder() const
 
 bool CVxPrefDlg::Apply()
 {
+    // A press on OK or Apply took the focus from a field that is checked as it is left.
+    if (PrefPage* shown = CurrentPageObject(); shown && !shown->CheckLeftField()) return false;
     for (const auto& [step, page] : m_pages)
         if (!page->PreCheck()) {
             ShowRefusingPage(page);

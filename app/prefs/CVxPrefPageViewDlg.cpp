@@ -69,13 +69,7 @@ void CVxPrefPageViewDlg::CreateControls()
         EnableParentApply();
     });
     ApplyOnEdit(m_zoom);
-    // Checked once the focus has settled, so the message does not fight the focus change.
-    m_zoom->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        CallAfter([this] {
-            if (IsShownOnScreen()) ValidateZoomField();
-        });
-    });
+    CheckWhenLeft(m_zoom, [this] { return ValidateZoomField(); });
 }
 
 void CVxPrefPageViewDlg::ReadValues(PrefCabinet& prefs)

@@ -1010,6 +1010,39 @@ TEST_F(PrefDialogTest, AWrongZoomOrAddressIsRefusedWhenAClickTakesTheFocusAway)
     }
 }
 
+// The press on OK or Apply takes the focus from the field, and that loss refuses a wrong value
+// before anything is stored; the dialog stays open.
+TEST_F(PrefDialogTest, AWrongZoomOrAddressLeftForOkOrApplyIsRefusedAndNotStored)
+{
+    const struct {
+        int page;
+        int fieldId;
+        const char* key;
+        const char* wrong;
+    } cases[] = {
+        {33, CVxPrefPageViewDlg::kZoomId, "kPrefGeneralDefaultZoom", "24"},
+        {21, CVxPrefIdentityDlg::kEmailId, "kPrefIdentityEmail", "ann@@example.com"},
+    };
+    for (const auto& c : cases)
+        for (const int button : {static_cast<int>(wxID_OK), CVxPrefDlg::kApplyId}) {
+            s_alerts.clear();
+            CVxPrefDlg dialog(&Frame());
+            dialog.SetStartPage(static_cast<unsigned>(c.page));
+            Open(dialog);
+            wxWindow* field = dialog.GetPage(c.page)->FindWindow(c.fieldId);
+            ClickAt(field, wxPoint(field->GetClientSize().x / 4, field->GetClientSize().y / 2));
+            ASSERT_TRUE(PumpUntil([&] { return field->HasFocus(); })) << c.key;
+            dynamic_cast<wxTextEntry*>(field)->SetValue(c.wrong);
+            wxWindow* pressed = dialog.FindWindow(button);
+            ASSERT_TRUE(pressed->IsEnabled()) << c.key << " " << button;
+            ClickAt(pressed, wxPoint(pressed->GetClientSize().x / 2, pressed->GetClientSize().y / 2));
+            EXPECT_TRUE(PumpUntil([] { return s_alerts.size() == 1; })) << c.key << " " << button;
+            EXPECT_TRUE(dialog.IsShown()) << c.key << " " << button;
+            EXPECT_NE(Prefs().GetText(c.key), wxString(c.wrong).ToStdWstring()) << c.key << " " << button;
+            EXPECT_FALSE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << c.key << " " << button;
+        }
+}
+
 TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
 {
     ScratchFolder data("vx-prefs-data");
