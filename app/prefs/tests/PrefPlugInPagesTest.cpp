@@ -556,6 +556,35 @@ TEST_F(PrefPlugInPages, AServerPasswordIsNeverShownAndStoredEncipheredOnlyWhenTy
     VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(server);
 }
 
+// Enter is the server dialog's OK only while OK can be pressed: a login without its user name
+// stores nothing and keeps the dialog.
+TEST_F(PrefPlugInPages, EnterInTheServerDialogWaitsForTheLoginsUserName)
+{
+    const Cab server = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    {
+        CVxTimeStampServerDlg dialog(server, &Frame());
+        dialog.Show();
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kNameId))->SetValue("Stamps");
+        static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kUrlId))->SetValue("https://tsa.example");
+        Click(&dialog, CVxTimeStampServerDlg::kLoginId);
+        auto* user = static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kUserId));
+        const auto pressEnter = [&] {
+            wxKeyEvent enter(wxEVT_CHAR_HOOK);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(user);
+            user->GetEventHandler()->ProcessEvent(enter);
+        };
+        EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled());
+        pressEnter();
+        EXPECT_FALSE(VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(server, "Name"));
+        user->SetValue("ann");
+        pressEnter();
+        EXPECT_EQ(std::wstring(CabGetWideText(server, "UserName")), L"ann");
+    }
+    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(server);
+}
+
 TEST_F(PrefPlugInPages, PrintingSizesFollowTheUnitChosenOnTheUnitsPage)
 {
     CVxPrefDlg dialog(&Frame());
