@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "prefs/CVxDefaultViewerDlg.h"
+#include "prefs/DefaultPdfViewer.h"
 #include "host/CVxPluginLoader.h"
 #include "prefs/CVxPrefDlg.h"
 #include "prefs/CVxPrefFormsDlg.h"
@@ -757,6 +758,25 @@ TEST_F(PrefDialogTest, ThePromptKeepsItsCheckBoxWhateverClosesIt)
         EXPECT_EQ(Prefs().GetBool(CVxDefaultViewerDlg::kRemindKey, true), !escape);
     }
     EXPECT_TRUE(s_changed.empty()) << "the prompt announces nothing";
+}
+
+// Yes is the question's default button: Enter on its check box answers Yes.
+TEST_F(PrefDialogTest, EnterInThePromptAnswersYes)
+{
+    ScratchFolder desktop("vx-prefs-desktop");
+    desktop.MoveHere("XDG_CONFIG_HOME", "config");
+    desktop.MoveHere("XDG_DATA_HOME", "data");
+    ASSERT_FALSE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
+    auto* prompt = new CVxDefaultViewerDlg(&Frame());
+    prompt->Show();
+    ASSERT_TRUE(PumpUntil([&] { return prompt->IsShownOnScreen(); }));
+    wxWindow* remind = prompt->FindWindow(CVxDefaultViewerDlg::kRemindId);
+    remind->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == remind; }));
+    PressKey(remind, WXK_RETURN);
+    prompt->Destroy();
+    EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
+    EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".fdf"));
 }
 
 TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
