@@ -318,14 +318,14 @@ void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
         return;
     }
     // Enter is the dialog's OK anywhere but on the dialog's own buttons and on the buttons of a
-    // page that lets its buttons take it; the shown page may hold it back.
+    // page that lets its buttons take it; inside the shown page, the page may hold it back.
     wxWindow* focus = FindFocus();
     PrefPage* page = CurrentPageObject();
+    const bool inPage = focus && m_pageHolder->IsDescendant(focus);
     const bool button = dynamic_cast<wxButton*>(focus) != nullptr;
-    const bool pageButton = button && m_pageHolder->IsDescendant(focus);
-    const bool buttonTakesEnter = button && (!pageButton || (page && page->ButtonsTakeEnter()));
+    const bool buttonTakesEnter = button && (!inPage || (page && page->ButtonsTakeEnter()));
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !buttonTakesEnter) {
-        if (!page || page->ReadyForOk()) OnOK();
+        if (!page || !inPage || page->ReadyForOk()) OnOK();
         return;
     }
     event.Skip();

@@ -896,6 +896,8 @@ TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBa
     email->SetValue("ann@example.museum");
     EXPECT_TRUE(identity.CheckEmail());
     email->SetValue("ann@@example.com");
+    email->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == email; }));
     PressKey(email, WXK_RETURN);
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_EQ(s_alerts.size(), 1u);
@@ -940,6 +942,22 @@ TEST_F(PrefDialogTest, EnterOutsideTheZoomFieldClosesOverAWrongStoredZoom)
     EXPECT_TRUE(s_alerts.empty());
     EXPECT_TRUE(s_changed.empty());
     EXPECT_EQ(Prefs().GetText("kPrefGeneralDefaultZoom"), L"24");
+}
+
+// Enter in the tree is the dialog's OK: the page's own Enter checks (the e-mail address) are not asked.
+TEST_F(PrefDialogTest, EnterInTheTreeClosesOverAWrongStoredAddress)
+{
+    Prefs().PutText("kPrefIdentityEmail", L"ann@@example.com");
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(21);
+    Open(dialog);
+    wxWindow* tree = dialog.FindWindow(CVxPrefDlg::kTreeId);
+    tree->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == tree; }));
+    PressKey(tree, WXK_RETURN);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@@example.com");
 }
 
 // After a refused line width, Enter is not the dialog's OK until a width check passes.
