@@ -58,6 +58,8 @@ void COptionsOpticalTextFrame::ReadValues(PrefCabinet&)
     const PrefCabinet options = PrefWordOptions::Cabinet();
     m_mode = options.GetInt(kRecognize, kLeaveUnchanged);
     CheckRadio(kModes, m_mode);
+    // The recognition plug-in is asked under the page's guard.
+    if (m_mode != kLeaveUnchanged) FillLanguages(true);
     Check(kImageFilesId)->SetValue(options.GetInt(kRunOcr, 1) != 0);
 }
 
@@ -66,10 +68,7 @@ void COptionsOpticalTextFrame::AfterRead()
     auto* description = static_cast<wxStaticText*>(FindWindow(kDescriptionId));
     description->SetLabel(vx::fw::ModuleState::String(ProgramStringIds::kOpticalTextDescription));
     description->Wrap(FromDIP(400));
-    if (m_mode == kLeaveUnchanged)
-        ClearLanguages();
-    else
-        FillLanguages(true);
+    if (m_mode == kLeaveUnchanged) ClearLanguages();
     for (const RadioItem& item : kModes) FindWindow(item.id)->Enable(HasPlugIn());
     Check(kImageFilesId)->Enable(HasPlugIn());
     Layout();

@@ -45,7 +45,7 @@ CVxDefaultViewerDlg::CVxDefaultViewerDlg(wxWindow* parent)
     column->Add(buttons, 0, wxEXPAND | wxALL, 12);
     ClientArea()->SetSizer(column);
     yes->SetDefault();
-    yes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnYes(); });
+    yes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     no->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
 }
 
@@ -65,10 +65,10 @@ void CVxDefaultViewerDlg::OnInitDialog()
     FindWindow(kYesId)->SetFocus();
 }
 
-void CVxDefaultViewerDlg::OnYes()
+void CVxDefaultViewerDlg::OnOK()
 {
     DefaultPdfViewer::SetAsDefaultHandler();
-    OnOK();
+    CQzDialog::OnOK();
 }
 
 void CVxDefaultViewerDlg::OnDialogEnded(Ending ending)

@@ -21,10 +21,11 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // Yes, the default button: Enter anywhere in the question answers it.
+    void OnOK() override;
     void OnDialogEnded(Ending ending) override;
 
 private:
-    void OnYes();
 
     wxCheckBox* m_remind;
 };

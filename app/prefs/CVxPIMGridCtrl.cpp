@@ -61,8 +61,9 @@ wxStaticText* CVxPIMGridCtrl::AddLink(wxSizer* lines, const std::wstring& link)
     text->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
     text->SetFont(text->GetFont().Underlined());
     text->SetCursor(wxCursor(wxCURSOR_HAND));
-    // A link of another scheme is shown but opens nothing; a failure is not reported.
-    text->Bind(wxEVT_LEFT_UP, [link](wxMouseEvent&) { PluginLink::Open(link); });
+    // The press opens it, wherever the button then goes. A link of another scheme is shown but
+    // opens nothing; a failure is not reported.
+    text->Bind(wxEVT_LEFT_DOWN, [link](wxMouseEvent&) { PluginLink::Open(link); });
     lines->Add(text, 0, wxEXPAND);
     return text;
 }

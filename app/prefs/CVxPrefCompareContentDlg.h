@@ -24,6 +24,8 @@ public:
 
     CQzDlgColorPicker* Picker(int id) const { return static_cast<CQzDlgColorPicker*>(FindWindow(id)); }
 
+    bool ButtonsTakeEnter() const override { return true; }
+
 protected:
     void CreateControls() override;
     void ReadValues(PrefCabinet& prefs) override;

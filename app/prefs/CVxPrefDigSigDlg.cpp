@@ -88,13 +88,12 @@ void CVxPrefDigSigDlg::FillAppearenceCombo()
     const auto begin = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEnumBegin);
     const auto next = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEnumNext);
     const auto end = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEnumEnd);
-    const DigSigAppearanceEnum listing = begin && next && end ? begin() : nullptr;
-    if (listing) {
-        QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::FillAppearenceCombo", [&] {
-            while (DigSigAppearance appearance = next(listing)) AddProfile(appearance);
-        });
-        end(listing);
-    }
+    DigSigAppearanceEnum listing = nullptr;
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::FillAppearenceCombo", [&] {
+        listing = begin && next && end ? begin() : nullptr;
+        while (DigSigAppearance appearance = listing ? next(listing) : nullptr) AddProfile(appearance);
+    });
+    if (listing) QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::FillAppearenceCombo", [&] { end(listing); });
     if (!m_profiles->IsEmpty()) m_profiles->SetSelection(0);
 }
 

@@ -263,6 +263,8 @@ std::vector<PrefApplicable*> CVxPrefDlg::PagesInApplyOrder() const
 
 bool CVxPrefDlg::Apply()
 {
+    // A press on OK or Apply took the focus from a field that is checked as it is left.
+    if (PrefPage* shown = CurrentPageObject(); shown && !shown->CheckLeftField()) return false;
     for (const auto& [step, page] : m_pages)
         if (!page->PreCheck()) {
             ShowRefusingPage(page);
@@ -315,12 +317,15 @@ void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
         SelectNeighbour(!event.ShiftDown());
         return;
     }
-    // Enter is the dialog's OK anywhere but on the dialog's own buttons, also on a page's own
-    // button; the shown page may hold it back.
+    // Enter is the dialog's OK anywhere but on the dialog's own buttons and on the buttons of a
+    // page that lets its buttons take it; inside the shown page, the page may hold it back.
     wxWindow* focus = FindFocus();
-    const bool dialogButton = dynamic_cast<wxButton*>(focus) && !m_pageHolder->IsDescendant(focus);
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !dialogButton) {
-        if (PrefPage* page = CurrentPageObject(); !page || page->ReadyForOk()) OnOK();
+    PrefPage* page = CurrentPageObject();
+    const bool inPage = focus && m_pageHolder->IsDescendant(focus);
+    const bool button = dynamic_cast<wxButton*>(focus) != nullptr;
+    const bool buttonTakesEnter = button && (!inPage || (page && page->ButtonsTakeEnter()));
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !buttonTakesEnter) {
+        if (!page || !inPage || page->ReadyForOk()) OnOK();
         return;
     }
     event.Skip();

@@ -43,13 +43,7 @@ void CVxPrefIdentityDlg::CreateControls()
         AddRow(group, k.label, field);
         ApplyOnEdit(field);
     }
-    // Checked once the focus has settled, so the message does not fight the focus change.
-    Field(kEmailId)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        CallAfter([this] {
-            if (IsShownOnScreen()) CheckEmail();
-        });
-    });
+    CheckWhenLeft(Field(kEmailId), [this] { return CheckEmail(); });
     SetSizer(column);
 }
 

@@ -229,11 +229,10 @@ void CVxPrefInternetAccessDlg::WriteValues(PrefCabinet& prefs)
     prefs.StoreInt(kBehaviour, behaviour);
     Policy().SetBehaviour(behaviour);
     prefs.Announce(kBehaviour);
-    const bool ask = static_cast<wxRadioButton*>(FindWindow(kAlwaysAskId))->GetValue();
-    if (ask || static_cast<wxRadioButton*>(FindWindow(kBlockNotListedId))->GetValue()) {
-        const ASInt32 value = ask ? 0 : CVxURLHandler::kBlockIfNotInList;
-        prefs.StoreInt(kIfNotInList, value);
-        Policy().SetIfNotInList(value);
+    // A stored value neither button stands for is kept until the user picks one.
+    if (m_ifNotInList == 0 || m_ifNotInList == CVxURLHandler::kBlockIfNotInList) {
+        prefs.StoreInt(kIfNotInList, m_ifNotInList);
+        Policy().SetIfNotInList(m_ifNotInList);
         prefs.Announce(kIfNotInList);
     }
     // Stored again at every later Apply of this dialog.

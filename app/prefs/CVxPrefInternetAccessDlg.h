@@ -38,6 +38,8 @@ public:
     void OnEditSite();
     void OnDeleteSite();
 
+    bool ButtonsTakeEnter() const override { return true; }
+
 protected:
     void CreateControls() override;
     void ReadValues(PrefCabinet& prefs) override;

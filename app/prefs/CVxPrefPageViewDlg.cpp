@@ -69,13 +69,7 @@ void CVxPrefPageViewDlg::CreateControls()
         EnableParentApply();
     });
     ApplyOnEdit(m_zoom);
-    // Checked once the focus has settled, so the message does not fight the focus change.
-    m_zoom->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        CallAfter([this] {
-            if (IsShownOnScreen()) ValidateZoomField();
-        });
-    });
+    CheckWhenLeft(m_zoom, [this] { return ValidateZoomField(); });
 }
 
 void CVxPrefPageViewDlg::ReadValues(PrefCabinet& prefs)
@@ -102,6 +96,12 @@ void CVxPrefPageViewDlg::ShowFacingPages()
     m_facingPages->Show(facing);
     m_facingPagesLabel->Show(facing);
     Layout();
+}
+
+bool CVxPrefPageViewDlg::ZoomHasFocus() const
+{
+    wxWindow* focus = FindFocus();
+    return focus && (focus == m_zoom || m_zoom->IsDescendant(focus));
 }
 
 bool CVxPrefPageViewDlg::ValidateZoomField()

@@ -22,7 +22,9 @@ public:
     // Takes the zoom field's text when it names an item or a percentage; otherwise says so,
     // chooses the first item and keeps the focus in the field.
     bool ValidateZoomField();
-    bool ReadyForOk() override { return ValidateZoomField(); }
+    // Enter checks the zoom only where its field has the focus (a loss of focus checked it
+    // otherwise): a text stored before is not refused unless the user is in its field.
+    bool ReadyForOk() override { return !ZoomHasFocus() || ValidateZoomField(); }
     void CheckOnLeaving() override { ValidateZoomField(); }
 
     wxComboBox* Zoom() const { return m_zoom; }
@@ -36,6 +38,7 @@ protected:
 
 private:
     void ShowFacingPages();
+    bool ZoomHasFocus() const;
 
     wxChoice* m_pageLayout = nullptr;
     wxComboBox* m_zoom = nullptr;

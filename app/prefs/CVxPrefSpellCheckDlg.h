@@ -21,6 +21,8 @@ public:
     CVxLangGridCtrl* Languages() const { return m_languages; }
     void OnSetAsDefault();
 
+    bool ButtonsTakeEnter() const override { return true; }
+
 protected:
     void CreateControls() override;
     void ReadValues(PrefCabinet& prefs) override;

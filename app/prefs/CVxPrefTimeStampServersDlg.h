@@ -33,6 +33,8 @@ public:
     wxListCtrl* List() const { return m_list; }
     int DefaultIndex() const { return m_default; }
 
+    bool ButtonsTakeEnter() const override { return true; }
+
 protected:
     void CreateControls() override;
     void ReadValues(PrefCabinet& prefs) override;

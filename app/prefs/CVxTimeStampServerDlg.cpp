@@ -130,7 +130,8 @@ void CVxTimeStampServerDlg::OnPasswordFocus(wxFocusEvent& event)
 
 void CVxTimeStampServerDlg::OnOK()
 {
-    if (!m_name->CheckName() || !m_url->CheckName()) return;
+    // Enter is OK only while the OK button can be pressed (a login needs its user name).
+    if (!m_ok->IsEnabled() || !m_name->CheckName() || !m_url->CheckName()) return;
     StoreServer();
     CQzDialog::OnOK();
 }

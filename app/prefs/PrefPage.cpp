@@ -191,6 +191,27 @@ void PrefPage::EnableParentApply()
     if (m_enableApply) m_enableApply();
 }
 
+void PrefPage::CheckWhenLeft(wxWindow* field, std::function<bool()> check)
+{
+    field->Bind(wxEVT_KILL_FOCUS, [this, check = std::move(check)](wxFocusEvent& event) {
+        event.Skip();
+        m_leftFieldCheck = check;
+        CallAfter([this] {
+            // A page left meanwhile has had its fields checked as its entry was left.
+            if (!IsShownOnScreen()) m_leftFieldCheck = nullptr;
+            CheckLeftField();
+        });
+    });
+}
+
+bool PrefPage::CheckLeftField()
+{
+    if (!m_leftFieldCheck) return true;
+    const std::function<bool()> check = std::move(m_leftFieldCheck);
+    m_leftFieldCheck = nullptr;
+    return check();
+}
+
 void PrefPage::ApplyOnClick(wxCheckBox* control)
 {
     control->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {

@@ -45,6 +45,8 @@ public:
     // keeps the dialog as it is (a field the page checks as it is left holds a wrong value, and
     // the page has said so).
     virtual bool ReadyForOk() { return true; }
+    // Enter on one of the page's own buttons presses that button rather than the dialog's OK.
+    virtual bool ButtonsTakeEnter() const { return false; }
     // Runs first in every Apply, before any page writes, and as the page's entry is left:
     // false (the page has said why) stops the Apply or keeps the entry.
     virtual bool PreCheck() { return true; }
@@ -52,6 +54,9 @@ public:
     // checked now (with its message and correction), since that loss may come only once the
     // page is hidden, or not at all.
     virtual void CheckOnLeaving() {}
+    // A field checked as it lost the focus whose check has not run yet (the OK or Apply button
+    // took the focus with its press) is checked now: false keeps the dialog as it is.
+    bool CheckLeftField();
     // The page has read its values: edits from now on are the user's.
     bool IsInitialised() const { return m_initialised; }
 
@@ -125,6 +130,10 @@ protected:
     // as closed when it is first hidden or destroyed.
     void LogShowing();
 
+    // `check` runs as the field loses the focus, once the focus has settled (so its message does
+    // not fight the focus change), or earlier when OK or Apply asks for it (CheckLeftField).
+    void CheckWhenLeft(wxWindow* field, std::function<bool()> check);
+
     // Binds a control's change notification to enabling Apply; edits only once initialised.
     void ApplyOnClick(wxCheckBox* control);
     void ApplyOnChoice(wxWindow* control);
@@ -142,4 +151,5 @@ private:
     bool m_logsShowing = false;
     bool m_closingLogged = false;
     std::function<void()> m_enableApply;
+    std::function<bool()> m_leftFieldCheck;
 };

@@ -43,6 +43,8 @@ public:
     wxCheckBox& LockBox() { return *m_locked; }
 
     void OnCancel() override { Hide(); }
+    // The dialog has no OK button: Enter in a page closes nothing.
+    void OnOK() override {}
     bool Destroy() override;
 
 protected:

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "prefs/CVxDefaultViewerDlg.h"
+#include "prefs/DefaultPdfViewer.h"
 #include "host/CVxPluginLoader.h"
 #include "prefs/CVxPrefDlg.h"
 #include "prefs/CVxPrefFormsDlg.h"
@@ -318,6 +319,30 @@ TEST_F(PrefDialogTest, EnterOnAPagesButtonIsTheDialogsOk)
     EXPECT_TRUE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << "the dialog applied";
 }
 
+// A page that keeps the usual keys lets Enter press its own focused button.
+TEST_F(PrefDialogTest, EnterOnTheInternetAccessPagesButtonPressesThatButton)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(24);
+    Open(dialog);
+    auto& page = *dynamic_cast<CVxPrefInternetAccessDlg*>(dialog.GetPage(24));
+    ChooseRadio(&page, CVxPrefInternetAccessDlg::kTrustedListId);
+    // Allowed twice: the second time the entry is chosen, which offers Edit.
+    for (int i = 0; i < 2; ++i) {
+        page.Site()->SetValue("https://example.org");
+        page.OnAllowSite();
+    }
+    wxWindow* edit = page.FindWindow(CVxPrefInternetAccessDlg::kEditId);
+    ASSERT_TRUE(edit->IsEnabled());
+    PointAt(&dialog);
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == edit; }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return page.Site()->GetValue() == "https://example.org"; })) << "Edit was pressed";
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_FALSE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << "the dialog did not apply";
+}
+
 TEST_F(PrefDialogTest, AValueOutOfRangeKeepsTheDialogOpenOnItsPageAndStoresNothing)
 {
     CVxPrefDlg dialog(&Frame());
@@ -567,6 +592,8 @@ TEST_F(PrefDialogTest, TheZoomTakesPercentagesAndRefusesTheRestAsItsFieldIsLeft)
     EXPECT_TRUE(view.ValidateZoomField());
     EXPECT_EQ(view.Zoom()->GetValue(), "Fit width");
     view.Zoom()->SetValue("24");
+    view.Zoom()->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == view.Zoom(); }));
     PressKey(view.Zoom(), WXK_RETURN);
     EXPECT_TRUE(dialog.IsShown()) << "Enter with a wrong zoom does not close";
     ASSERT_EQ(s_alerts.size(), 1u);
@@ -733,6 +760,25 @@ TEST_F(PrefDialogTest, ThePromptKeepsItsCheckBoxWhateverClosesIt)
     EXPECT_TRUE(s_changed.empty()) << "the prompt announces nothing";
 }
 
+// Yes is the question's default button: Enter on its check box answers Yes.
+TEST_F(PrefDialogTest, EnterInThePromptAnswersYes)
+{
+    ScratchFolder desktop("vx-prefs-desktop");
+    desktop.MoveHere("XDG_CONFIG_HOME", "config");
+    desktop.MoveHere("XDG_DATA_HOME", "data");
+    ASSERT_FALSE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
+    auto* prompt = new CVxDefaultViewerDlg(&Frame());
+    prompt->Show();
+    ASSERT_TRUE(PumpUntil([&] { return prompt->IsShownOnScreen(); }));
+    wxWindow* remind = prompt->FindWindow(CVxDefaultViewerDlg::kRemindId);
+    remind->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == remind; }));
+    PressKey(remind, WXK_RETURN);
+    prompt->Destroy();
+    EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
+    EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".fdf"));
+}
+
 TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
 {
     CVxPrefDlg dialog(&Frame());
@@ -850,6 +896,8 @@ TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBa
     email->SetValue("ann@example.museum");
     EXPECT_TRUE(identity.CheckEmail());
     email->SetValue("ann@@example.com");
+    email->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == email; }));
     PressKey(email, WXK_RETURN);
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_EQ(s_alerts.size(), 1u);
@@ -873,6 +921,40 @@ TEST_F(PrefDialogTest, TheOkButtonClosesOverAWrongStoredAddress)
     dialog.SetStartPage(21);
     Open(dialog);
     ClickButton(&dialog, wxID_OK);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@@example.com");
+}
+
+// Enter checks the zoom only in its field: elsewhere a zoom stored before closes the dialog untouched.
+TEST_F(PrefDialogTest, EnterOutsideTheZoomFieldClosesOverAWrongStoredZoom)
+{
+    Prefs().PutText("kPrefGeneralDefaultZoom", L"24");
+    s_changed.clear();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(33);
+    Open(dialog);
+    wxWindow* lineWeights = dialog.GetPage(33)->FindWindow(CVxPrefPageViewDlg::kIgnoreLineWeightsId);
+    lineWeights->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == lineWeights; }));
+    PressKey(lineWeights, WXK_RETURN);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_TRUE(s_changed.empty());
+    EXPECT_EQ(Prefs().GetText("kPrefGeneralDefaultZoom"), L"24");
+}
+
+// Enter in the tree is the dialog's OK: the page's own Enter checks (the e-mail address) are not asked.
+TEST_F(PrefDialogTest, EnterInTheTreeClosesOverAWrongStoredAddress)
+{
+    Prefs().PutText("kPrefIdentityEmail", L"ann@@example.com");
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(21);
+    Open(dialog);
+    wxWindow* tree = dialog.FindWindow(CVxPrefDlg::kTreeId);
+    tree->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == tree; }));
+    PressKey(tree, WXK_RETURN);
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_TRUE(s_alerts.empty());
     EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@@example.com");
@@ -964,6 +1046,39 @@ TEST_F(PrefDialogTest, AWrongZoomOrAddressIsRefusedWhenAClickTakesTheFocusAway)
         EXPECT_TRUE(PumpUntil([&] { return s_alerts.size() == 1; })) << c.fieldId;
         EXPECT_EQ(dynamic_cast<wxTextEntry*>(field)->GetValue(), c.corrected) << c.fieldId;
     }
+}
+
+// The press on OK or Apply takes the focus from the field, and that loss refuses a wrong value
+// before anything is stored; the dialog stays open.
+TEST_F(PrefDialogTest, AWrongZoomOrAddressLeftForOkOrApplyIsRefusedAndNotStored)
+{
+    const struct {
+        int page;
+        int fieldId;
+        const char* key;
+        const char* wrong;
+    } cases[] = {
+        {33, CVxPrefPageViewDlg::kZoomId, "kPrefGeneralDefaultZoom", "24"},
+        {21, CVxPrefIdentityDlg::kEmailId, "kPrefIdentityEmail", "ann@@example.com"},
+    };
+    for (const auto& c : cases)
+        for (const int button : {static_cast<int>(wxID_OK), CVxPrefDlg::kApplyId}) {
+            s_alerts.clear();
+            CVxPrefDlg dialog(&Frame());
+            dialog.SetStartPage(static_cast<unsigned>(c.page));
+            Open(dialog);
+            wxWindow* field = dialog.GetPage(c.page)->FindWindow(c.fieldId);
+            ClickAt(field, wxPoint(field->GetClientSize().x / 4, field->GetClientSize().y / 2));
+            ASSERT_TRUE(PumpUntil([&] { return field->HasFocus(); })) << c.key;
+            dynamic_cast<wxTextEntry*>(field)->SetValue(c.wrong);
+            wxWindow* pressed = dialog.FindWindow(button);
+            ASSERT_TRUE(pressed->IsEnabled()) << c.key << " " << button;
+            ClickAt(pressed, wxPoint(pressed->GetClientSize().x / 2, pressed->GetClientSize().y / 2));
+            EXPECT_TRUE(PumpUntil([] { return s_alerts.size() == 1; })) << c.key << " " << button;
+            EXPECT_TRUE(dialog.IsShown()) << c.key << " " << button;
+            EXPECT_NE(Prefs().GetText(c.key), wxString(c.wrong).ToStdWstring()) << c.key << " " << button;
+            EXPECT_FALSE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << c.key << " " << button;
+        }
 }
 
 TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
@@ -1141,8 +1256,9 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         wxUIActionSimulator input;
         input.MouseMove(link->ClientToScreen(wxPoint(link->GetClientSize().x / 4, link->GetClientSize().y / 2)));
         Pump();
-        input.MouseClick(wxMOUSE_BTN_LEFT);
-        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
+        input.MouseDown(wxMOUSE_BTN_LEFT);
+        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); })) << "the press alone opens it";
+        input.MouseUp(wxMOUSE_BTN_LEFT);
         EXPECT_EQ(vxtest::FileBytes(browser.Opened().string()), "https://example.org/Disabled\n");
         dialog.OnOK();
     }

@@ -42,6 +42,7 @@
 #include "Registry/QzPreferenceText.h"
 #include "Registry/QzRegistryPath.h"
 #include "Converters/QzText.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -156,7 +157,12 @@ void FillOcrLanguages(wxWindow* list, ASInt32 selected)
 struct FakeExportPdf {
     static inline ASInt32 available = 1;
     static inline ASInt32 languages[2] = {12, 9};
-    static void Available(ASInt32* out) { *out = available; }
+    static inline bool fails = false;
+    static void Available(ASInt32* out)
+    {
+        if (fails) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "ExportPDF", __LINE__, "GetOCRAvailable");
+        *out = available;
+    }
     static void Count(ASInt32* out) { *out = 2; }
     static void Languages(ASInt32** out) { *out = languages; }
 };
@@ -199,6 +205,7 @@ public:
         gAcroFormHFT.table = m_saved[1];
         gOCRHFT.table = m_saved[2];
         gExportPDFHFT.table = m_saved[3];
+        FakeExportPdf::fails = false;
     }
     // The forms plug-in alone is missing.
     void WithoutForms() { gAcroFormHFT.table = nullptr; }
@@ -549,6 +556,35 @@ TEST_F(PrefPlugInPages, AServerPasswordIsNeverShownAndStoredEncipheredOnlyWhenTy
     VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(server);
 }
 
+// Enter is the server dialog's OK only while OK can be pressed: a login without its user name
+// stores nothing and keeps the dialog.
+TEST_F(PrefPlugInPages, EnterInTheServerDialogWaitsForTheLoginsUserName)
+{
+    const Cab server = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    {
+        CVxTimeStampServerDlg dialog(server, &Frame());
+        dialog.Show();
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kNameId))->SetValue("Stamps");
+        static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kUrlId))->SetValue("https://tsa.example");
+        Click(&dialog, CVxTimeStampServerDlg::kLoginId);
+        auto* user = static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kUserId));
+        const auto pressEnter = [&] {
+            wxKeyEvent enter(wxEVT_CHAR_HOOK);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(user);
+            user->GetEventHandler()->ProcessEvent(enter);
+        };
+        EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled());
+        pressEnter();
+        EXPECT_FALSE(VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(server, "Name"));
+        user->SetValue("ann");
+        pressEnter();
+        EXPECT_EQ(std::wstring(CabGetWideText(server, "UserName")), L"ann");
+    }
+    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(server);
+}
+
 TEST_F(PrefPlugInPages, PrintingSizesFollowTheUnitChosenOnTheUnitsPage)
 {
     CVxPrefDlg dialog(&Frame());
@@ -665,6 +701,23 @@ TEST_F(PrefPlugInPages, PlugInLanguagesAreStoredByTheirIds)
     EXPECT_EQ(PrefWordOptions::Cabinet().GetInt("kPrefConvertPDFToWordOpticalTextRecognize", 0), 2);
 }
 
+// The conversion plug-in asked for its languages as the page opens fails: the page's guard takes
+// it, the page opens and the dialog applies as usual.
+TEST_F(PrefPlugInPages, AConversionPlugInFailingAsItsPageOpensLeavesThePageOpen)
+{
+    FakePlugIns plugIns;
+    PrefWordOptions::Cabinet().StoreInt("kPrefConvertPDFToWordOpticalTextRecognize", 1);
+    FakeExportPdf::fails = true;
+    CVxPrefDlg dialog(&Frame());
+    Open(dialog);
+    const bool shown = dialog.SelectPage(12);
+    FakeExportPdf::fails = false;
+    EXPECT_TRUE(shown);
+    EXPECT_NE(dialog.GetPage(12), nullptr);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(dialog.Apply());
+}
+
 TEST_F(PrefPlugInPages, CreatePdfPagesStoreTheirBoxesOnEveryApplyWithoutAnnouncing)
 {
     CVxPrefDlg dialog(&Frame());
@@ -731,6 +784,7 @@ TEST_F(PrefPlugInPages, AStoredChoiceNoButtonStandsForIsKeptUntilTheUserChooses)
         {9, true, "kPrefConvertPDFToWordImageRec", 1401, 1404},
         {11, true, "kPrefConvertPDFToWordHeaders", 1407, 1408},
         {12, true, "kPrefConvertPDFToWordOpticalTextRecognize", 1409, 1411},
+        {24, false, "kPrefInternetAccessIfNotInList", 1377, 1378},
     };
     for (const Case& c : cases) {
         const auto cabinet = [&] { return c.wordOptions ? PrefWordOptions::Cabinet() : Prefs(); };

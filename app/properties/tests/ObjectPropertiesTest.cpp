@@ -2,6 +2,8 @@
 // them, over a page with annotations; and the census of the properties dialogs' slots.
 #include <algorithm>
 
+#include <wx/textctrl.h>
+
 #include "GUI/CQzTabPanel.h"
 #include "properties/CVxDocPropDlg.h"
 #include "properties/CVxObjPropsDlg.h"
@@ -134,6 +136,28 @@ TEST_F(ObjectProperties, ThePublishedEntriesShowThePagesAndRememberTheLastOneOpe
     VX_ENTRY(gZevaDoriHFT, AVObjPropsHide_Internal)(props);
     EXPECT_EQ(New(nullptr, CosObj{}), nullptr);
     EXPECT_ANY_THROW(VX_ENTRY(gZevaDoriHFT, AVObjPropsShow_Internal)(reinterpret_cast<AVObjProps>(&gSelection)));
+}
+
+// The dialog has no OK button: Enter in a plug-in's page leaves it open; Escape closes it.
+TEST_F(ObjectProperties, EnterInAPageLeavesTheDialogOpen)
+{
+    const AVObjProps props = New(L"Highlight", Object(0));
+    ASSERT_NE(props, nullptr);
+    CountingPanel* page = AddTab(props, L"Appearance");
+    auto* field = new wxTextCtrl(page, wxID_ANY);
+    VX_ENTRY(gZevaDoriHFT, AVObjPropsShow_Internal)(props);
+    ASSERT_TRUE(PumpUntil([] { return Dialog().IsShownOnScreen(); }));
+    const auto press = [field](int key) {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = key;
+        event.SetEventObject(field);
+        field->GetEventHandler()->ProcessEvent(event);
+    };
+    press(WXK_RETURN);
+    EXPECT_TRUE(Dialog().IsShown());
+    EXPECT_EQ(New(nullptr, CosObj{}), props);
+    press(WXK_ESCAPE);
+    EXPECT_FALSE(Dialog().IsShown());
 }
 
 TEST_F(ObjectProperties, LockedSetsOnlyTheLockedBitOfEverySelectedAnnotation)
