@@ -4,7 +4,6 @@
 #include "host/HostApplication.h"
 #include "ribbon/view/RibbonBarWindow.h"
 #include "ui/MainFrame.h"
-#include "ui/RichToolTip.h"
 #include "ProgramCommandIds.h"
 
 namespace {
@@ -33,5 +32,4 @@ void PrefMainWindow::ApplyColorScheme(int index)
 void PrefMainWindow::ShowExtendedToolTips(bool extended)
 {
     vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
-    vx::fw::RichToolTip::SetDescriptionsShown(extended);
 }

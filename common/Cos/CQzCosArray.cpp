@@ -28,12 +28,12 @@ CosObj CQzCosArray::GetCosObjByIndex(int index)
 int CQzCosArray::GetIntByIndex(int index) { return CQzCosObj(GetDoc(), GetCosObjByIndex(index)).GetInteger(); }
 
 template <class Body>
-void CQzCosArray::Store(const char* function, Body&& body)
+void CQzCosArray::Store(QzCaller caller, Body&& body)
 {
     try {
         body();
     } catch (...) {
-        const ASErrorCode code = vx::LogHandledException(kSource, function, __LINE__);
+        const ASErrorCode code = vx::LogHandledException(kSource, caller.function, caller.line);
         if (const auto failure = static_cast<QzStepFailure>(code & 0xFFFF)) QzThrowStep(failure);
     }
 }

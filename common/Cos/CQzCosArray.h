@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Cos/CQzCosObj.h"
+#include "Utilities/QzCaller.h"
 
 class CQzCosArray : public CQzCosObj {
 public:
@@ -25,5 +26,5 @@ public:
 
 private:
     template <class Body>
-    void Store(const char* function, Body&& body);
+    void Store(QzCaller caller, Body&& body);
 };

@@ -64,17 +64,17 @@ std::wstring& CQzDate::FormatLong(std::wstring& out, const char* pdfDate)
     return out;
 }
 
-std::wstring CQzDate::FormatWithStyle(const char* pdfDate, bool longDate, const char* function)
+std::wstring CQzDate::FormatWithStyle(const char* pdfDate, bool longDate, QzCaller caller)
 {
     if (!pdfDate || !*pdfDate) return {};
     ASTime time = nullptr;
     ASTimeRec fields;
-    const bool read = QzGuarded(kSource, function, __LINE__, [&] {
+    const bool read = QzGuarded(kSource, caller.function, caller.line, [&] {
         time = QZ_CALL(gASExtraHFT, ASExtra_TimeNew)();
         QZ_CALL(gASExtraHFT, ASExtra_TimeSetFromString)(time, pdfDate, 1);
         QZ_CALL(gASExtraHFT, ASExtra_TimeAdjust)(time, 1);
         QZ_CALL(gASExtraHFT, ASExtra_TimeGetFields)(time, &fields);
     });
-    if (time) QzLogAndGoOn(kSource, function, __LINE__, [&] { QZ_CALL(gASExtraHFT, ASExtra_TimeDestroy)(time); });
+    if (time) QzLogAndGoOn(kSource, caller.function, caller.line, [&] { QZ_CALL(gASExtraHFT, ASExtra_TimeDestroy)(time); });
     return read ? FormatFields(fields, longDate) : std::wstring();
 }

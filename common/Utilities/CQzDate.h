@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "Utilities/QzCaller.h"
+
 class CQzDate {
 public:
     static std::wstring Format(const char* pdfDate);
@@ -11,5 +13,5 @@ public:
     static std::wstring& FormatLong(std::wstring& out, const char* pdfDate);
 
 private:
-    static std::wstring FormatWithStyle(const char* pdfDate, bool longDate, const char* function);
+    static std::wstring FormatWithStyle(const char* pdfDate, bool longDate, QzCaller caller);
 };

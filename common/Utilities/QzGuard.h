@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "QzCaller.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxRaise.h"

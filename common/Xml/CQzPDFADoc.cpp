@@ -43,7 +43,7 @@ void CQzPDFADoc::RemovePDFAInformations()
         const std::wstring text = vx::Utf8::ToWide(bytes, vx::Utf8Policy::Strict);
         ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), kASTextUnicodeFormat);
         QZ_CALL(gPDModelHFT, PDModel_DocSetXMPMetadata)(m_doc, updated);
-        DestroyText(updated);
+        DestroyText(updated, "CQzPDFADoc::RemovePDFAInformations");
     });
 }
 
@@ -71,20 +71,20 @@ void CQzPDFADoc::RemovePDFAValue(CQzXMLNode& node, const char* key)
     }
 }
 
-void CQzPDFADoc::WithMetadata(const char* function, const std::function<void(CQzXMLDocument&)>& use) const
+void CQzPDFADoc::WithMetadata(QzCaller caller, const std::function<void(CQzXMLDocument&)>& use) const
 {
     ASText metadata = nullptr;
-    QZ_LOG_AND_GO_ON(kSource, function, [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         metadata = QZ_CALL(gPDModelHFT, PDModel_DocGetXMPMetadata)(m_doc);
         if (!metadata) return;
         CASText2CT text(metadata);
         CQzXMLDocument xml;
         if (text.Get() && xml.LoadXML(text.Get())) use(xml);
     });
-    DestroyText(metadata);
+    DestroyText(metadata, caller);
 }
 
-void CQzPDFADoc::DestroyText(ASText text)
+void CQzPDFADoc::DestroyText(ASText text, QzCaller caller)
 {
-    if (text) QZ_LOG_AND_GO_ON(kSource, "CQzPDFADoc::DestroyText", [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
+    if (text) QzLogAndGoOn(kSource, caller.function, caller.line, [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
 }

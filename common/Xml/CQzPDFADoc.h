@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VxTypes.h"
+#include "Utilities/QzCaller.h"
 
 class CQzXMLNode;
 class CQzXMLDocument;
@@ -26,8 +27,8 @@ public:
 
 private:
     // Runs use on the parsed metadata, under the guard; nothing when there is none or it does not parse.
-    void WithMetadata(const char* function, const std::function<void(CQzXMLDocument&)>& use) const;
-    static void DestroyText(ASText text);
+    void WithMetadata(QzCaller caller, const std::function<void(CQzXMLDocument&)>& use) const;
+    static void DestroyText(ASText text, QzCaller caller);
 
     std::wstring m_part;
     std::wstring m_conformance;

@@ -21,6 +21,7 @@
 #include "Utilities/QzModuleStrings.h"
 #include "Converters/QzText.h"
 #include "ui/ColourPalettePopup.h"
+#include "ui/EditBalloon.h"
 
 namespace {
 
@@ -153,6 +154,35 @@ TEST_F(InputControlsTest, AProfileNameLosesLeadingBlanksAndMayNotRepeatAName)
     box->ChangeValue("Home ");
     EXPECT_TRUE(box->CheckName());
     EXPECT_EQ(box->GetValue(), "Home");
+}
+
+// A warning balloon shows under its box and leaves the keyboard there: the next keys go on into the
+// box and take the balloon away.
+TEST_F(InputControlsTest, TypingGoesOnIntoTheBoxWhileItsWarningBalloonShows)
+{
+    const auto balloonOf = [](wxWindow* box) -> vx::fw::EditBalloon* {
+        for (wxWindow* child : box->GetChildren())
+            if (auto* balloon = dynamic_cast<vx::fw::EditBalloon*>(child); balloon && balloon->IsShown()) return balloon;
+        return nullptr;
+    };
+    auto* number = new CQzDecimalNumberValidationCtrl(frame);
+    number->SetShowBalloons(true);
+    number->SetKeepInvalidText(false);
+    auto* name = new CQzProfileNameValidationCtrl(frame, wxID_ANY);
+    name->Move(0, 60);
+    name->SetShowBalloons(true);
+
+    Type(number, "1a");
+    ASSERT_TRUE(PumpUntil([&] { return balloonOf(number) != nullptr; }));
+    EXPECT_GE(balloonOf(number)->GetScreenPosition().y, number->GetScreenRect().GetBottom());
+    wxUIActionSimulator().Text("5");
+    EXPECT_TRUE(PumpUntil([&] { return number->GetValue() == "15"; })) << number->GetValue();
+    EXPECT_TRUE(PumpUntil([&] { return balloonOf(number) == nullptr; }));
+
+    Type(name, " ");
+    ASSERT_TRUE(PumpUntil([&] { return balloonOf(name) != nullptr; }));
+    wxUIActionSimulator().Text("Work");
+    EXPECT_TRUE(PumpUntil([&] { return name->GetValue() == "Work"; })) << name->GetValue();
 }
 
 TEST_F(InputControlsTest, APasswordBoxHandsOutItsTextEncodedAndAlwaysTerminated)

@@ -286,15 +286,8 @@ TEST_F(ControlsTest, RichToolTipShowsWhileThePointerRestsOnItsToolAndOnlyWithATi
     wxUIActionSimulator sim;
     sim.MouseMove(tool->GetScreenRect().GetPosition() + wxPoint(40, 20));
     ASSERT_TRUE(PumpUntil([&] { return tip->IsShown(); }));
-    const int withDescription = tip->GetSize().y;
     sim.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(400, 60));
     EXPECT_TRUE(PumpUntil([&] { return !tip->IsShown(); }));
-
-    RichToolTip::SetDescriptionsShown(false);
-    tip->ShowUnderPointer();
-    EXPECT_LT(tip->GetSize().y, withDescription);
-    tip->Hide();
-    RichToolTip::SetDescriptionsShown(true);
 
     untitled->ShowUnderPointer();
     EXPECT_FALSE(untitled->IsShown());

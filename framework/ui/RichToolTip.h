@@ -4,9 +4,9 @@
 #pragma once
 
 #include <wx/popupwin.h>
-#include <wx/statbmp.h>
-#include <wx/stattext.h>
 #include <wx/timer.h>
+
+#include "ui/TipContent.h"
 
 namespace vx::fw {
 
@@ -19,23 +19,18 @@ public:
     void SetContent(const wxString& title, const wxString& description, const wxBitmap& image = wxNullBitmap);
     void ShowUnderPointer();
 
-    // For all rich tooltips: whether descriptions are shown, and the width they wrap at.
-    static void SetDescriptionsShown(bool shown) { s_descriptionsShown = shown; }
+    // For all rich tooltips: the width descriptions wrap at.
     static void SetMaxWidth(int pixels) { s_maxWidth = pixels; }
 
 private:
     void Arrange();
     void OnEnterTool(wxMouseEvent& event);
     void Withdraw(wxEvent& event);
-    void OnPaint(wxPaintEvent& event);
 
-    wxStaticBitmap* m_image;
-    wxStaticText* m_title;
-    wxStaticText* m_description;
+    TipContent m_content;
     wxString m_descriptionText;
     wxTimer m_timer;
 
-    static inline bool s_descriptionsShown = true;
     static inline int s_maxWidth = 320;
 };
 

@@ -43,6 +43,7 @@
 #include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "host/HostApplication.h"
+#include "ribbon/view/RibbonBarWindow.h"
 #include "ScratchFolder.h"
 #include "host/HostPluginLoaderHost.h"
 #include "PluginTestFolder.h"
@@ -634,17 +635,26 @@ TEST_F(PrefDialogTest, ApplyingTheAppearancePageRunsTheColourSchemeEveryTime)
     EXPECT_FALSE(dialog.Apply()) << "a recent-file list of no entries";
 }
 
-TEST_F(PrefDialogTest, SwitchingExtendedTooltipsChangesTheRunningProgramsTooltipsAtOnce)
+// The switch chooses the ribbon's tooltips at once; a help icon explains itself either way.
+TEST_F(PrefDialogTest, SwitchingExtendedTooltipsChangesTheRibbonsTooltipsAtOnceAndLeavesHelpIconsWhole)
 {
-    const auto tooltipHeight = [this] {
-        auto* tip = new vx::fw::RichToolTip(&Frame());
-        tip->SetContent("Zoom", "Zoom in or out of the page.");
+    const auto helpTipHeight = [this] {
+        CVxPrefDlg general(&Frame());
+        general.SetStartPage(PrefPageTable::kGeneralPage);
+        Open(general);
+        wxWindow* help = general.GetPage(PrefPageTable::kGeneralPage)->FindWindow(CVxPrefGeneralDlg::kWithFormattingHelpId);
+        vx::fw::RichToolTip* tip = nullptr;
+        for (wxWindow* child : help ? help->GetChildren() : wxWindowList())
+            if (auto* found = dynamic_cast<vx::fw::RichToolTip*>(child)) tip = found;
+        if (!tip) return 0;
         tip->ShowUnderPointer();
         const int height = tip->GetSize().y;
-        tip->Destroy();
+        tip->Hide();
+        general.OnCancel();
         return height;
     };
-    const int extended = tooltipHeight();
+    const int described = helpTipHeight();
+    ASSERT_GT(described, 0);
     CVxPrefDlg dialog(&Frame());
     dialog.SetStartPage(23);
     Open(dialog);
@@ -652,10 +662,11 @@ TEST_F(PrefDialogTest, SwitchingExtendedTooltipsChangesTheRunningProgramsTooltip
     Click(notifications, CVxPrefInterface2Dlg::kExtendedTooltipsId);
     EXPECT_TRUE(dialog.Apply());
     EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefInterfaceExtendedTooltips"});
-    EXPECT_LT(tooltipHeight(), extended) << "the title alone";
+    EXPECT_FALSE(vx::ribbon::RibbonBarWindow::ExtendedToolTips());
+    EXPECT_EQ(helpTipHeight(), described) << "title and description";
     Click(notifications, CVxPrefInterface2Dlg::kExtendedTooltipsId);
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_EQ(tooltipHeight(), extended);
+    EXPECT_TRUE(vx::ribbon::RibbonBarWindow::ExtendedToolTips());
 }
 
 // The pointer resting on a copy choice's help icon shows its tooltip; leaving the icon takes it away.

@@ -42,6 +42,7 @@ public:
     // For every ribbon window: extended tooltips carry the element's description, plain ones
     // its title alone.
     static void SetExtendedToolTips(bool extended) { s_extendedToolTips = extended; }
+    static bool ExtendedToolTips() { return s_extendedToolTips; }
     // Makes this window's extended tooltips (plain ones stay the framework's).
     using ToolTipMaker = std::function<RibbonToolTipWindow*(wxWindow* parent)>;
     void SetExtendedToolTipMaker(ToolTipMaker make) { m_makeToolTip = std::move(make); }
