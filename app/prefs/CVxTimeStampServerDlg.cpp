@@ -130,8 +130,7 @@ void CVxTimeStampServerDlg::OnPasswordFocus(wxFocusEvent& event)
 
 void CVxTimeStampServerDlg::OnOK()
 {
-    // Enter is OK only while the OK button can be pressed (a login needs its user name).
-    if (!m_ok->IsEnabled() || !m_name->CheckName() || !m_url->CheckName()) return;
+    if (!m_name->CheckName() || !m_url->CheckName()) return;
     StoreServer();
     CQzDialog::OnOK();
 }

@@ -34,15 +34,23 @@ using namespace vx::fw;
 
 namespace {
 
-// Presses a key once the dialog shows; records how it ended.
+// Presses its keys once the dialog shows; records how it ended. With a field, the field comes
+// first and takes the focus, and OK is the default button, disabled.
 class KeyedDialog : public Dialog {
 public:
-    KeyedDialog(wxWindow* parent, int key) : Dialog(parent, "Keyed"), m_key(key)
+    KeyedDialog(wxWindow* parent, std::vector<int> keys, bool field = false)
+        : Dialog(parent, "Keyed"), m_keys(std::move(keys))
     {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(new wxButton(ClientArea(), wxID_OK, "OK"), 0, wxALL, 5);
+        if (field) row->Add(new wxTextCtrl(ClientArea(), wxID_ANY), 0, wxALL, 5);
+        auto* ok = new wxButton(ClientArea(), wxID_OK, "OK");
+        row->Add(ok, 0, wxALL, 5);
         row->Add(new wxButton(ClientArea(), wxID_CANCEL, "Cancel"), 0, wxALL, 5);
         ClientArea()->SetSizer(row);
+        if (field) {
+            ok->SetDefault();
+            ok->Disable();
+        }
     }
     std::optional<Ending> ending;
     int shown = 0;
@@ -51,7 +59,7 @@ protected:
     void OnDialogShown() override
     {
         ++shown;
-        GuiTestAccess::PressInNewestWindow(m_key);
+        GuiTestAccess::PressInNewestWindow(m_keys);
     }
     void OnDialogEnded(Ending how) override { ending = how; }
 
@@ -59,7 +67,7 @@ private:
     struct GuiTestAccess : GuiTest {
         using GuiTest::PressInNewestWindow;
     };
-    int m_key;
+    std::vector<int> m_keys;
 };
 
 // Types a letter into its field and presses Alt+T as it shows, before the toolkit has had any
@@ -125,11 +133,19 @@ TEST_F(DialogTest, EnterEndsWithOkAndEscapeWithCancel)
         {WXK_ESCAPE, Dialog::IdCancel, Dialog::Ending::Cancel},
     };
     for (const auto& [key, result, ending] : cases) {
-        KeyedDialog dialog(nullptr, key);
+        KeyedDialog dialog(nullptr, {key});
         EXPECT_EQ(dialog.DoModal(), result);
         EXPECT_EQ(dialog.ending, ending);
         EXPECT_EQ(dialog.shown, 1);
     }
+}
+
+// Enter presses the default button, so a disabled one leaves the dialog open: the Escape after
+// it ends it.
+TEST_F(DialogTest, EnterInAFieldLeavesTheDialogOpenWhileItsDefaultButtonIsDisabled)
+{
+    KeyedDialog dialog(nullptr, {WXK_RETURN, WXK_ESCAPE}, true);
+    EXPECT_EQ(dialog.DoModal(), Dialog::IdCancel);
 }
 
 // A focused link asked to follow on Enter takes it as it takes Space: its handler runs and the
@@ -374,7 +390,7 @@ TEST_F(DialogTest, MessageBoxAnswersWithTheClassicIds)
         {MessageBox::Ok, WXK_ESCAPE, MessageBox::IdOk},
     };
     for (const auto& [style, key, answer] : cases) {
-        PressInNewestWindow(key);
+        PressInNewestWindow({key});
         EXPECT_EQ(MessageBox::Show(nullptr, L"Close all documents?", L"Velox", style), answer) << style;
     }
     EXPECT_EQ(MessageBox::EscapeAnswer(MessageBox::YesNo), 0);

@@ -204,11 +204,19 @@ void Dialog::OnCharHook(wxKeyEvent& event)
         bool ownsEnter = (text && text->IsMultiLine()) || dynamic_cast<wxButton*>(focus) ||
                          (link && link->FollowsOnEnter());
         if (!ownsEnter) {
-            OnOK();
+            // Enter presses the default button, and a disabled one cannot be pressed.
+            if (EnterTakenByDefaultButton()) OnOK();
             return;
         }
     }
     event.Skip();
+}
+
+bool Dialog::EnterTakenByDefaultButton()
+{
+    wxWindow* button = GetDefaultItem();
+    if (!button) button = FindWindow(wxID_OK);
+    return !button || button->IsEnabled();
 }
 
 void Dialog::OnCloseBox(wxCloseEvent& event)

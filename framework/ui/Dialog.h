@@ -67,6 +67,7 @@ protected:
 private:
     void OnButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    bool EnterTakenByDefaultButton();
     void OnCloseBox(wxCloseEvent& event);
     void OnShow(wxShowEvent& event);
     // Once before the first showing: OnInitDialog and the content's size; at every showing: the

@@ -126,13 +126,14 @@ wxPoint GuiTest::PlacedOnScreen(const wxWindow& window, const wxPoint& client)
     return window.ClientToScreen(client);
 }
 
-void GuiTest::PressInNewestWindow(int key)
+void GuiTest::PressInNewestWindow(std::vector<int> keys)
 {
-    wxTheApp->CallAfter([key] {
+    wxTheApp->CallAfter([keys = std::move(keys)] {
         wxWindow* newest = nullptr;
         for (wxWindow* window : wxTopLevelWindows)
             if (window->IsShown()) newest = window;
         if (newest) PointAt(newest);
-        wxUIActionSimulator().Char(key);
+        wxUIActionSimulator input;
+        for (int key : keys) input.Char(key);
     });
 }

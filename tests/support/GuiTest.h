@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -33,8 +34,9 @@ protected:
     // window where the point lies in the window, the toolkit has handled the move and the window
     // has stayed where the pointer was sent.
     static void MovePointer(wxUIActionSimulator& input, wxWindow* window, const wxPoint& client);
-    // Soon after the current event: points at the newest shown top-level window and presses key.
-    static void PressInNewestWindow(int key);
+    // Soon after the current event: points at the newest shown top-level window and presses the
+    // keys, one after the other.
+    static void PressInNewestWindow(std::vector<int> keys);
     // Where the point of the window's client area lies on screen once the toolkit has handled the
     // events so far and drawn a frame since: a control the program moved stays where it was on
     // screen, and takes clicks there, until the toolkit's next frame.
