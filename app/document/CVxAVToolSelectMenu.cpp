@@ -75,9 +75,13 @@ bool Allowed(const CVxAVDoc& doc, ASInt32 object, ASInt32 operation)
     return VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(doc.GetPDDoc(), object, operation, nullptr) == kPermAllowed;
 }
 
-bool EvernoteAvailable()
+// The Evernote plug-in's answer; one that fails to answer offers nothing, logged as the caller.
+bool EvernoteAvailable(const char* source, const char* function, int callerLine = __builtin_LINE())
 {
-    return gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)();
+    bool available = false;
+    QzLogAndGoOn(source, function, callerLine,
+                 [&] { available = gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)(); });
+    return available;
 }
 
 // Shows a new annotation at once and, for a note, opens it for editing.
@@ -240,22 +244,24 @@ ASInt32 CVxAVToolSelectMenu::CanExtractImage(void*)
 
 void CVxAVToolSelectMenu::OnSendToEvernoteText(void*)
 {
-    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendTextProc)();
+    if (gEvernoteHFT.table)
+        QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnSendToEvernoteText", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendTextProc)(); });
 }
 
 ASInt32 CVxAVToolSelectMenu::CanSendTextToEvernote(void*)
 {
-    return EvernoteAvailable() && CanUseTextSelection(reinterpret_cast<void*>(intptr_t{kNeedsCopy}));
+    return EvernoteAvailable(kSource, "CAVToolSelect::CanSendTextToEvernote") && CanUseTextSelection(reinterpret_cast<void*>(intptr_t{kNeedsCopy}));
 }
 
 void CVxAVToolSelectMenu::OnSendToEvernoteImage(void*)
 {
-    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendImageProc)();
+    if (gEvernoteHFT.table)
+        QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnSendToEvernoteImage", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendImageProc)(); });
 }
 
 ASInt32 CVxAVToolSelectMenu::CanSendImageToEvernote(void*)
 {
-    return EvernoteAvailable() && CanExtractImage(nullptr);
+    return EvernoteAvailable(kSource, "CAVToolSelect::CanSendImageToEvernote") && CanExtractImage(nullptr);
 }
 
 void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
@@ -266,7 +272,7 @@ void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
 
 ASInt32 CVxAVToolSelectMenu::CanSendPDFToEvernote(void*)
 {
-    return EvernoteAvailable();
+    return EvernoteAvailable("CVxAVToolSnapshot", "CanSendPDFToEvernote");
 }
 
 void CVxAVToolSelectMenu::OnAddNote(void*)

@@ -3,6 +3,7 @@
 // the page-view entries of the host table.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "NativePath.h"
 #include "tables/AnnotsTable.h"
 #include "tables/BookmarksTable.h"
+#include "tables/EvernoteTable.h"
 #include "document/CVxAVDocSelectionServerText.h"
 #include "document/CVxAVPageViewCommands.h"
 #include "document/CVxAVPageViewHistory.h"
@@ -949,6 +951,37 @@ TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutTh
     gBookmarksHFT.table = nullptr;
     EXPECT_EQ(CVxAVToolSelectMenu::WebSearchAddress(L"a&b=c d\u00e9"),
               L"https://www.google.com/search?q=a%26b%3Dc+d%C3%A9");
+}
+
+// The Evernote plug-in failing whatever it is asked.
+[[noreturn]] void EvernoteFails()
+{
+    VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "ToolsTest", __LINE__, "Evernote");
+    std::abort();
+}
+
+ASBool EvernoteFailsToAnswer()
+{
+    EvernoteFails();
+}
+
+TEST_F(ToolsTest, AFailingEvernotePlugInLeavesItsItemsDisabledAndTheProgramGoingOn)
+{
+    CVxAVDoc* doc = Open(TextPdf("evernote.pdf", {"Hello world"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    ASSERT_NE(CVxAVDocSelectionServerText::SelectAll(*doc), nullptr);
+    HFTEntry evernote[EvernoteIsAvailable_Slot + 1] = {};
+    for (int slot : {EvernoteSendTextProc_Slot, EvernoteSendImageProc_Slot})
+        evernote[slot] = reinterpret_cast<HFTEntry>(&EvernoteFails);
+    evernote[EvernoteIsAvailable_Slot] = reinterpret_cast<HFTEntry>(&EvernoteFailsToAnswer);
+    gEvernoteHFT.table = evernote;
+    EXPECT_EQ(CVxAVToolSelectMenu::CanSendTextToEvernote(nullptr), 0);
+    EXPECT_EQ(CVxAVToolSelectMenu::CanSendImageToEvernote(nullptr), 0);
+    EXPECT_EQ(CVxAVToolSelectMenu::CanSendPDFToEvernote(nullptr), 0);
+    EXPECT_NO_THROW(CVxAVToolSelectMenu::OnSendToEvernoteText(nullptr));
+    EXPECT_NO_THROW(CVxAVToolSelectMenu::OnSendToEvernoteImage(nullptr));
+    gEvernoteHFT.table = nullptr;
 }
 
 // A copy over several pages that a plug-in asks for from inside its own module.
