@@ -42,9 +42,10 @@ public:
 private:
     static void FreeRecords(CQzArray& list);
     const PageViewProcRecord* RecordAt(PageViewHookList list, int index) const;
-    // Calls call(record) for each record until one returns true; true when one did.
+    // Calls call(record) for each record until one returns true; true when one did. A raising
+    // procedure is logged under the page view's function that walked, with the line of its walk.
     template <typename Call>
-    bool Walk(PageViewHookList list, Call call) const;
+    bool Walk(PageViewHookList list, const char* function, Call call, int callerLine = __builtin_LINE()) const;
 
     CQzArray m_lists[kHookListCount];
 };
