@@ -374,7 +374,7 @@ ASInt32 CVxAVDoc::AskToSave() const
 
 void CVxAVDoc::EnsureRedactedSuffix()
 {
-    if (!RedactionsApplied()) return;
+    if (!RedactionsApplied("CVxAVDoc::EnsureRedactedSuffix")) return;
     QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::EnsureRedactedSuffix", [this] {
         std::wstring name = PathName();
         if (name.empty()) name = Title();
@@ -538,7 +538,7 @@ void CVxAVDoc::SetTemporary(ASInt32 flag)
 
 void CVxAVDoc::OnFileSave()
 {
-    if (RedactionsApplied()) {
+    if (RedactionsApplied("CVxAVDoc::OnFileSave")) {
         SaveAs(false);
         return;
     }
@@ -549,13 +549,13 @@ void CVxAVDoc::OnFileSave()
 void CVxAVDoc::SaveAs(bool flattened)
 {
     EnsureRedactedSuffix();
-    if (gRedactHFT.table && !RedactAllowsSave()) return;
+    if (gRedactHFT.table && !RedactAllowsSave("CVxAVDoc::SaveAs")) return;
     DoSave(std::wstring(), [this, flattened](const std::wstring& path) { return Save(path, true, flattened); });
 }
 
 bool CVxAVDoc::DoFileSave()
 {
-    if (gRedactHFT.table && !RedactAllowsSave()) return false;
+    if (gRedactHFT.table && !RedactAllowsSave("CVxAVDoc::DoFileSave")) return false;
     if (Lower(PathName()).starts_with(L"http")) {
         // What its server keeps read-only is saved elsewhere, and nothing is sent to it.
         if (!FileIsReadOnly()) return DoSave(PathName());
@@ -593,20 +593,20 @@ bool CVxAVDoc::Save(const std::wstring& path, bool saveAs, bool flatten)
     return CVxAVDocSaver(*this, saveAs, flatten).Save(path);
 }
 
-bool CVxAVDoc::RedactionsApplied() const
+bool CVxAVDoc::RedactionsApplied(const char* function, int callerLine) const
 {
     if (!gRedactHFT.table || !m_pdDoc) return false;
     bool applied = false;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::OnFileSave", [&] {
+    QzLogAndGoOn(kSource, function, callerLine, [&] {
         applied = reinterpret_cast<RedactAppliedProc>(gRedactHFT.table[kRedactAppliedSlot])(m_pdDoc) != 0;
     });
     return applied;
 }
 
-bool CVxAVDoc::RedactAllowsSave()
+bool CVxAVDoc::RedactAllowsSave(const char* function, int callerLine)
 {
     bool allowed = true;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::DoFileSave", [&] {
+    QzLogAndGoOn(kSource, function, callerLine, [&] {
         allowed = reinterpret_cast<RedactSaveProc>(gRedactHFT.table[kRedactAllowsSaveSlot])(Handle()) != 0;
     });
     return allowed;

@@ -170,8 +170,9 @@ private:
     void SaveAs(bool flattened);
     // One save to the path: saveAs writes a whole new file, flatten flattens it first.
     bool Save(const std::wstring& path, bool saveAs, bool flatten);
-    bool RedactionsApplied() const;
-    bool RedactAllowsSave();
+    // The "Redact" plug-in's answers; one it fails is logged as the caller and the save goes on.
+    bool RedactionsApplied(const char* function, int callerLine = __builtin_LINE()) const;
+    bool RedactAllowsSave(const char* function, int callerLine = __builtin_LINE());
     ASInt32 CoreFlags() const;
     static void LogSelection(Atom type, int code);
 
