@@ -1162,7 +1162,7 @@ void CVxAVPageView::ScrollVerticalStep(ASInt32 code, ASInt32 amount, ASInt32 whe
     default: break;
     }
     if (wxPoint(x, y) != start) {
-        CVxAVPageViewInput::LogScroll(0, y >= start.y ? 1 : -1);
+        CVxAVPageViewInput::LogScroll(0, y >= start.y ? 1 : -1, "CVxAVPageView::ScrollVertical");
         Scrolled(wxPoint(x, y));
     }
     UpdateVisiblePages();
@@ -1214,7 +1214,7 @@ void CVxAVPageView::ScrollHorizontalStep(ASInt32 code, ASInt32 position)
     default: break;
     }
     if (x != start.x) {
-        CVxAVPageViewInput::LogScroll(x > start.x ? 1 : -1, 0);
+        CVxAVPageViewInput::LogScroll(x > start.x ? 1 : -1, 0, "CVxAVPageView::OnHScroll");
         Scrolled(wxPoint(x, start.y));
     }
     UpdateVisiblePages();
