@@ -397,18 +397,18 @@ void CVxAVDoc::SetTitle(std::wstring title)
     else if (std::optional<std::wstring> managed = ManagedTitle(PathName()))
         title = std::move(*managed);
     // The last part of a web address is named as its file system names it, its escapes read.
-    if (IsWebAddress(PathName()) && PathName().ends_with(L"/" + title)) title = FileSystemName().value_or(title);
+    if (IsWebAddress(PathName()) && PathName().ends_with(L"/" + title)) title = FileSystemName("CVxAVDoc::SetTitle").value_or(title);
     if (title.size() >= kPdfEnd.size() && Lower(title.substr(title.size() - kPdfEnd.size())) == kPdfEnd)
         title.erase(title.size() - kPdfEnd.size());
     Document::SetTitle(std::move(title));
 }
 
-std::optional<std::wstring> CVxAVDoc::FileSystemName() const
+std::optional<std::wstring> CVxAVDoc::FileSystemName(const char* function, int callerLine) const
 {
     std::optional<std::wstring> name;
     const ASFile file = m_pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc) : nullptr;
     if (!file) return name;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::SetTitle", [&] {
+    QzLogAndGoOn(kSource, function, callerLine, [&] {
         const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
         const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
         if (VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(pathName.FileSys(), pathName.Get(), text) == 0) name = WideTextOf(text);
@@ -508,18 +508,18 @@ void CVxAVDoc::LogSelection(Atom type, int code)
 bool CVxAVDoc::IsModified() const
 {
     if (!m_pdDoc) return false;
-    return IsTemporary() || (CoreFlags() & kPDDocNeedsSave) != 0;
+    return IsTemporary() || (CoreFlags("CVxAVDoc::IsModified") & kPDDocNeedsSave) != 0;
 }
 
 ASInt32 CVxAVDoc::IsTemporary() const
 {
-    return (CoreFlags() & kPDDocIsTemporary) ? 1 : 0;
+    return (CoreFlags("CVxAVDoc::IsTemporary") & kPDDocIsTemporary) ? 1 : 0;
 }
 
-ASInt32 CVxAVDoc::CoreFlags() const
+ASInt32 CVxAVDoc::CoreFlags(const char* function, int callerLine) const
 {
     ASInt32 flags = 0;
-    if (m_pdDoc) QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::IsModified", [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
+    if (m_pdDoc) QzLogAndGoOn(kSource, function, callerLine, [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
     return flags;
 }
 
@@ -559,7 +559,7 @@ bool CVxAVDoc::DoFileSave()
     if (Lower(PathName()).starts_with(L"http")) {
         // What its server keeps read-only is saved elsewhere, and nothing is sent to it.
         if (!FileIsReadOnly()) return DoSave(PathName());
-        const std::wstring name = FileSystemName().value_or(PathName());
+        const std::wstring name = FileSystemName("CVxAVDoc::DoFileSave").value_or(PathName());
         QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveReadOnlyPlace, name.c_str()));
         return DoSave(std::wstring());
     }

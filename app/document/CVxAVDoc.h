@@ -156,7 +156,7 @@ private:
 
     void OpenCoreDocument(const std::wstring& path);
     // The name the document's file system gives its file; nothing without a file.
-    std::optional<std::wstring> FileSystemName() const;
+    std::optional<std::wstring> FileSystemName(const char* function, int callerLine = __builtin_LINE()) const;
     // The document's file system says its file cannot be written where it is.
     bool FileIsReadOnly() const;
     // Asks the close question with the program's alert; its answer, 0 when it could not be asked.
@@ -173,7 +173,7 @@ private:
     // The "Redact" plug-in's answers; one it fails is logged as the caller and the save goes on.
     bool RedactionsApplied(const char* function, int callerLine = __builtin_LINE()) const;
     bool RedactAllowsSave(const char* function, int callerLine = __builtin_LINE());
-    ASInt32 CoreFlags() const;
+    ASInt32 CoreFlags(const char* function, int callerLine = __builtin_LINE()) const;
     static void LogSelection(Atom type, int code);
 
     Cab m_cab = nullptr;
