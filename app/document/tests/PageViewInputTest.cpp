@@ -332,11 +332,12 @@ TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
 {
     View& view = OpenPages(6);
     const ASInt32 height = view.GetClientSize().y;
-    // Without Num Lock the keypad's keys are the navigation keys they bear.
+    // Without Num Lock the keypad's keys are the navigation keys they bear; Enter pages down too.
     struct Keys {
         int pageDown, end, home;
     };
-    for (const Keys& keys : {Keys{WXK_PAGEDOWN, WXK_END, WXK_HOME}, Keys{WXK_NUMPAD_PAGEDOWN, WXK_NUMPAD_END, WXK_NUMPAD_HOME}}) {
+    for (const Keys& keys : {Keys{WXK_PAGEDOWN, WXK_END, WXK_HOME}, Keys{WXK_NUMPAD_PAGEDOWN, WXK_NUMPAD_END, WXK_NUMPAD_HOME},
+                             Keys{WXK_RETURN, WXK_END, WXK_HOME}}) {
         Press(view, keys.pageDown);
         EXPECT_EQ(view.GetScrollPos().y, height) << keys.pageDown;
         Press(view, keys.end);
