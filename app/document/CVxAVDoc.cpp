@@ -403,12 +403,12 @@ void CVxAVDoc::SetTitle(std::wstring title)
     Document::SetTitle(std::move(title));
 }
 
-std::optional<std::wstring> CVxAVDoc::FileSystemName(const char* function, int callerLine) const
+std::optional<std::wstring> CVxAVDoc::FileSystemName(QzCaller caller) const
 {
     std::optional<std::wstring> name;
     const ASFile file = m_pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc) : nullptr;
     if (!file) return name;
-    QzLogAndGoOn(kSource, function, callerLine, [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
         const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
         if (VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(pathName.FileSys(), pathName.Get(), text) == 0) name = WideTextOf(text);
@@ -516,10 +516,10 @@ ASInt32 CVxAVDoc::IsTemporary() const
     return (CoreFlags("CVxAVDoc::IsTemporary") & kPDDocIsTemporary) ? 1 : 0;
 }
 
-ASInt32 CVxAVDoc::CoreFlags(const char* function, int callerLine) const
+ASInt32 CVxAVDoc::CoreFlags(QzCaller caller) const
 {
     ASInt32 flags = 0;
-    if (m_pdDoc) QzLogAndGoOn(kSource, function, callerLine, [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
+    if (m_pdDoc) QzLogAndGoOn(kSource, caller.function, caller.line, [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
     return flags;
 }
 
@@ -593,20 +593,20 @@ bool CVxAVDoc::Save(const std::wstring& path, bool saveAs, bool flatten)
     return CVxAVDocSaver(*this, saveAs, flatten).Save(path);
 }
 
-bool CVxAVDoc::RedactionsApplied(const char* function, int callerLine) const
+bool CVxAVDoc::RedactionsApplied(QzCaller caller) const
 {
     if (!gRedactHFT.table || !m_pdDoc) return false;
     bool applied = false;
-    QzLogAndGoOn(kSource, function, callerLine, [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         applied = reinterpret_cast<RedactAppliedProc>(gRedactHFT.table[kRedactAppliedSlot])(m_pdDoc) != 0;
     });
     return applied;
 }
 
-bool CVxAVDoc::RedactAllowsSave(const char* function, int callerLine)
+bool CVxAVDoc::RedactAllowsSave(QzCaller caller)
 {
     bool allowed = true;
-    QzLogAndGoOn(kSource, function, callerLine, [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         allowed = reinterpret_cast<RedactSaveProc>(gRedactHFT.table[kRedactAllowsSaveSlot])(Handle()) != 0;
     });
     return allowed;

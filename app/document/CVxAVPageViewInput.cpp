@@ -64,9 +64,9 @@ bool IsFullScreen()
 }
 
 // A failing usage log is logged as the handler that wrote it.
-void LogUsage(const char* action, ASInt32 value, const char* function, int callerLine = __builtin_LINE())
+void LogUsage(const char* action, ASInt32 value, QzCaller caller)
 {
-    QzLogAndGoOn(kSource, function, callerLine, [&] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action, value); });
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action, value); });
 }
 
 void SetStandardCursor(ASInt32 id)
@@ -108,10 +108,10 @@ ASUns16 CVxAVPageViewInput::TranslateVirtualKey(ASInt32 virtualKey)
     return 0;
 }
 
-void CVxAVPageViewInput::LogScroll(ASInt32 dx, ASInt32 dy, const char* function, int callerLine)
+void CVxAVPageViewInput::LogScroll(ASInt32 dx, ASInt32 dy, QzCaller caller)
 {
-    if (dx != 0) LogUsage("Scroll", dx > 0 ? kLogScrollRight : kLogScrollLeft, function, callerLine);
-    if (dy != 0) LogUsage("Scroll", dy > 0 ? kLogScrollDown : kLogScrollUp, function, callerLine);
+    if (dx != 0) LogUsage("Scroll", dx > 0 ? kLogScrollRight : kLogScrollLeft, caller);
+    if (dy != 0) LogUsage("Scroll", dy > 0 ? kLogScrollDown : kLogScrollUp, caller);
 }
 
 ASInt16 CVxAVPageViewInput::Modifiers() const
@@ -152,9 +152,9 @@ bool CVxAVPageViewInput::ToolMayClick(AVTool tool) const
     return tool->GetType && tool->GetType(tool) == VX_ENTRY(gCoreHFT, Core_AtomFromString)("Hand");
 }
 
-void CVxAVPageViewInput::LogToolUse(AVTool tool, ASInt32 value, const char* function, int callerLine)
+void CVxAVPageViewInput::LogToolUse(AVTool tool, ASInt32 value, QzCaller caller)
 {
-    QzLogAndGoOn(kSource, function, callerLine, [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(VX_ENTRY(gCoreHFT, Core_AtomToString)(tool->GetType(tool)),
                                                             value);
     });

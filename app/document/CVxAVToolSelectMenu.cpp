@@ -79,10 +79,10 @@ bool Allowed(const CVxAVDoc& doc, ASInt32 object, ASInt32 operation)
 }
 
 // The Evernote plug-in's answer; one that fails to answer offers nothing, logged as the caller.
-bool EvernoteAvailable(const char* source, const char* function, int callerLine = __builtin_LINE())
+bool EvernoteAvailable(const char* source, QzCaller caller)
 {
     bool available = false;
-    QzLogAndGoOn(source, function, callerLine,
+    QzLogAndGoOn(source, caller.function, caller.line,
                  [&] { available = gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)(); });
     return available;
 }

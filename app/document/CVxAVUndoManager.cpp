@@ -98,7 +98,7 @@ int CVxAVUndoManager::ChosenSections(int buttonId)
 }
 
 int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat,
-                           void (CVxAVUndoSection::*step)(), const char* function, int callerLine)
+                           void (CVxAVUndoSection::*step)(), QzCaller caller)
 {
     m_open = nullptr;
     for (int n = std::max(sections, 1); n > 0 && !from.empty(); --n) {
@@ -109,7 +109,7 @@ int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* 
         Log(vx::fw::StringFormat::Format(logFormat, section.GetName().c_str()), kLogSectionMoved);
     }
     RefreshLists();
-    QzLogAndGoOn(kSource, function, callerLine, [] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [] {
         const AVDoc front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         if (front) VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front));
     });

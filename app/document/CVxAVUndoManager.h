@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CVxAVUndoSection.h"
+#include "Utilities/QzCaller.h"
 #include "tables/ViewerRecords.h"
 
 namespace vx::ribbon {
@@ -82,7 +83,7 @@ private:
     // Moves a number of sections from one stack to the other, running step on each.
     // A failing redraw afterwards is logged as `function` (Undo or Redo), with the caller's line.
     int Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat, void (CVxAVUndoSection::*step)(),
-             const char* function, int callerLine = __builtin_LINE());
+             QzCaller caller);
     // The document's current manager, when the core document is the document's.
     static CVxAVUndoManager* CurrentOf(void* doc, PDDoc pdDoc);
 

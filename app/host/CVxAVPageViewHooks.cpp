@@ -56,14 +56,14 @@ bool CVxAVPageViewHooks::Unregister(PageViewHookList list, void* proc, bool matc
 }
 
 template <typename Call>
-bool CVxAVPageViewHooks::Walk(PageViewHookList list, const char* function, Call call, int callerLine) const
+bool CVxAVPageViewHooks::Walk(PageViewHookList list, QzCaller caller, Call call) const
 {
     for (int i = 0; i < m_lists[list].GetSize(); ++i) {
         const PageViewProcRecord* record = RecordAt(list, i);
         try {
             if (call(record)) return true;
         } catch (...) {
-            vx::LogHandledException(kPageViewSource, function, callerLine);
+            vx::LogHandledException(kPageViewSource, caller.function, caller.line);
         }
     }
     return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Utilities/CQzArray.h"
+#include "Utilities/QzCaller.h"
 #include "tables/ViewerRecords.h"
 
 struct PageViewProcRecord {
@@ -45,7 +46,7 @@ private:
     // Calls call(record) for each record until one returns true; true when one did. A raising
     // procedure is logged under the page view's function that walked, with the line of its walk.
     template <typename Call>
-    bool Walk(PageViewHookList list, const char* function, Call call, int callerLine = __builtin_LINE()) const;
+    bool Walk(PageViewHookList list, QzCaller caller, Call call) const;
 
     CQzArray m_lists[kHookListCount];
 };
