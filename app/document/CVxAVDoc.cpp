@@ -374,7 +374,7 @@ ASInt32 CVxAVDoc::AskToSave() const
 
 void CVxAVDoc::EnsureRedactedSuffix()
 {
-    if (!RedactionsApplied()) return;
+    if (!RedactionsApplied("CVxAVDoc::EnsureRedactedSuffix")) return;
     QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::EnsureRedactedSuffix", [this] {
         std::wstring name = PathName();
         if (name.empty()) name = Title();
@@ -397,18 +397,18 @@ void CVxAVDoc::SetTitle(std::wstring title)
     else if (std::optional<std::wstring> managed = ManagedTitle(PathName()))
         title = std::move(*managed);
     // The last part of a web address is named as its file system names it, its escapes read.
-    if (IsWebAddress(PathName()) && PathName().ends_with(L"/" + title)) title = FileSystemName().value_or(title);
+    if (IsWebAddress(PathName()) && PathName().ends_with(L"/" + title)) title = FileSystemName("CVxAVDoc::SetTitle").value_or(title);
     if (title.size() >= kPdfEnd.size() && Lower(title.substr(title.size() - kPdfEnd.size())) == kPdfEnd)
         title.erase(title.size() - kPdfEnd.size());
     Document::SetTitle(std::move(title));
 }
 
-std::optional<std::wstring> CVxAVDoc::FileSystemName() const
+std::optional<std::wstring> CVxAVDoc::FileSystemName(QzCaller caller) const
 {
     std::optional<std::wstring> name;
     const ASFile file = m_pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc) : nullptr;
     if (!file) return name;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::SetTitle", [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
         const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
         if (VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(pathName.FileSys(), pathName.Get(), text) == 0) name = WideTextOf(text);
@@ -508,18 +508,18 @@ void CVxAVDoc::LogSelection(Atom type, int code)
 bool CVxAVDoc::IsModified() const
 {
     if (!m_pdDoc) return false;
-    return IsTemporary() || (CoreFlags() & kPDDocNeedsSave) != 0;
+    return IsTemporary() || (CoreFlags("CVxAVDoc::IsModified") & kPDDocNeedsSave) != 0;
 }
 
 ASInt32 CVxAVDoc::IsTemporary() const
 {
-    return (CoreFlags() & kPDDocIsTemporary) ? 1 : 0;
+    return (CoreFlags("CVxAVDoc::IsTemporary") & kPDDocIsTemporary) ? 1 : 0;
 }
 
-ASInt32 CVxAVDoc::CoreFlags() const
+ASInt32 CVxAVDoc::CoreFlags(QzCaller caller) const
 {
     ASInt32 flags = 0;
-    if (m_pdDoc) QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::IsModified", [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
+    if (m_pdDoc) QzLogAndGoOn(kSource, caller.function, caller.line, [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
     return flags;
 }
 
@@ -538,7 +538,7 @@ void CVxAVDoc::SetTemporary(ASInt32 flag)
 
 void CVxAVDoc::OnFileSave()
 {
-    if (RedactionsApplied()) {
+    if (RedactionsApplied("CVxAVDoc::OnFileSave")) {
         SaveAs(false);
         return;
     }
@@ -549,17 +549,17 @@ void CVxAVDoc::OnFileSave()
 void CVxAVDoc::SaveAs(bool flattened)
 {
     EnsureRedactedSuffix();
-    if (gRedactHFT.table && !RedactAllowsSave()) return;
+    if (gRedactHFT.table && !RedactAllowsSave("CVxAVDoc::SaveAs")) return;
     DoSave(std::wstring(), [this, flattened](const std::wstring& path) { return Save(path, true, flattened); });
 }
 
 bool CVxAVDoc::DoFileSave()
 {
-    if (gRedactHFT.table && !RedactAllowsSave()) return false;
+    if (gRedactHFT.table && !RedactAllowsSave("CVxAVDoc::DoFileSave")) return false;
     if (Lower(PathName()).starts_with(L"http")) {
         // What its server keeps read-only is saved elsewhere, and nothing is sent to it.
         if (!FileIsReadOnly()) return DoSave(PathName());
-        const std::wstring name = FileSystemName().value_or(PathName());
+        const std::wstring name = FileSystemName("CVxAVDoc::DoFileSave").value_or(PathName());
         QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveReadOnlyPlace, name.c_str()));
         return DoSave(std::wstring());
     }
@@ -593,20 +593,20 @@ bool CVxAVDoc::Save(const std::wstring& path, bool saveAs, bool flatten)
     return CVxAVDocSaver(*this, saveAs, flatten).Save(path);
 }
 
-bool CVxAVDoc::RedactionsApplied() const
+bool CVxAVDoc::RedactionsApplied(QzCaller caller) const
 {
     if (!gRedactHFT.table || !m_pdDoc) return false;
     bool applied = false;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::OnFileSave", [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         applied = reinterpret_cast<RedactAppliedProc>(gRedactHFT.table[kRedactAppliedSlot])(m_pdDoc) != 0;
     });
     return applied;
 }
 
-bool CVxAVDoc::RedactAllowsSave()
+bool CVxAVDoc::RedactAllowsSave(QzCaller caller)
 {
     bool allowed = true;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::DoFileSave", [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         allowed = reinterpret_cast<RedactSaveProc>(gRedactHFT.table[kRedactAllowsSaveSlot])(Handle()) != 0;
     });
     return allowed;

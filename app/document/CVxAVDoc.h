@@ -11,6 +11,7 @@
 #include "VxTypes.h"
 #include "model/Document.h"
 #include "ui/DocumentTemplate.h"
+#include "Utilities/QzCaller.h"
 #include "tables/ViewerRecords.h"
 
 class CVxAVPageView;
@@ -156,7 +157,7 @@ private:
 
     void OpenCoreDocument(const std::wstring& path);
     // The name the document's file system gives its file; nothing without a file.
-    std::optional<std::wstring> FileSystemName() const;
+    std::optional<std::wstring> FileSystemName(QzCaller caller) const;
     // The document's file system says its file cannot be written where it is.
     bool FileIsReadOnly() const;
     // Asks the close question with the program's alert; its answer, 0 when it could not be asked.
@@ -170,9 +171,10 @@ private:
     void SaveAs(bool flattened);
     // One save to the path: saveAs writes a whole new file, flatten flattens it first.
     bool Save(const std::wstring& path, bool saveAs, bool flatten);
-    bool RedactionsApplied() const;
-    bool RedactAllowsSave();
-    ASInt32 CoreFlags() const;
+    // The "Redact" plug-in's answers; one it fails is logged as the caller and the save goes on.
+    bool RedactionsApplied(QzCaller caller) const;
+    bool RedactAllowsSave(QzCaller caller);
+    ASInt32 CoreFlags(QzCaller caller) const;
     static void LogSelection(Atom type, int code);
 
     Cab m_cab = nullptr;

@@ -187,9 +187,9 @@ ASBool AVDocDoSaveAs_Internal(AVDoc doc)
 }
 
 // Both documents' permissions let an annotation go from one to the other.
-bool MayCopyAnnot(AVDoc from, PDAnnot annot, AVDoc to, const char* entry)
+bool MayCopyAnnot(AVDoc from, PDAnnot annot, AVDoc to, const char* entry, int callerLine = __builtin_LINE())
 {
-    if (!from || !to || !VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, entry);
+    if (!from || !to || !VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) HostRaise(kVxErrBadParameter, kDocSource, callerLine, entry);
     const auto permission = VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest);
     return permission(CVxAVDoc::FromHandle(from)->GetPDDoc(), kPermAnnots, kPermCopy, nullptr) == kPermGranted &&
            permission(CVxAVDoc::FromHandle(to)->GetPDDoc(), kPermAnnots, kPermModify, nullptr) == kPermGranted;

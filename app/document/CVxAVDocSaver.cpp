@@ -325,14 +325,11 @@ void CVxAVDocSaver::ClearFocusAndSelection()
     m_doc.ClearSelection(1);
 }
 
+// A plug-in that cannot tell fails the save: a full save would break the signatures of a signed document.
 bool CVxAVDocSaver::IsSigned() const
 {
     if (!gDigSigHFT.table) return false;
-    bool isSigned = false;
-    QZ_LOG_AND_GO_ON(kSource, kFunction, [&] {
-        isSigned = reinterpret_cast<DigSigIsSignedProc>(gDigSigHFT.table[kDigSigIsSignedSlot])(m_doc.GetPDDoc()) == 1;
-    });
-    return isSigned;
+    return reinterpret_cast<DigSigIsSignedProc>(gDigSigHFT.table[kDigSigIsSignedSlot])(m_doc.GetPDDoc()) == 1;
 }
 
 void CVxAVDocSaver::Write(ASInt32 flags, ASFileSys fileSys, ASPathName target, const std::wstring& path, bool isSigned)

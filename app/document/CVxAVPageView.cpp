@@ -1162,7 +1162,7 @@ void CVxAVPageView::ScrollVerticalStep(ASInt32 code, ASInt32 amount, ASInt32 whe
     default: break;
     }
     if (wxPoint(x, y) != start) {
-        CVxAVPageViewInput::LogScroll(0, y >= start.y ? 1 : -1);
+        CVxAVPageViewInput::LogScroll(0, y >= start.y ? 1 : -1, "CVxAVPageView::ScrollVertical");
         Scrolled(wxPoint(x, y));
     }
     UpdateVisiblePages();
@@ -1214,7 +1214,7 @@ void CVxAVPageView::ScrollHorizontalStep(ASInt32 code, ASInt32 position)
     default: break;
     }
     if (x != start.x) {
-        CVxAVPageViewInput::LogScroll(x > start.x ? 1 : -1, 0);
+        CVxAVPageViewInput::LogScroll(x > start.x ? 1 : -1, 0, "CVxAVPageView::OnHScroll");
         Scrolled(wxPoint(x, start.y));
     }
     UpdateVisiblePages();
@@ -2206,23 +2206,30 @@ bool CVxAVPageView::IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool
         true,
         [](AVPageView pageView, PDAnnot candidate, void* clientData) -> ASBool {
             auto& record = *static_cast<HitRecord*>(clientData);
-            CVxAVPageView& view = *FromHandle(pageView);
-            const PDOCContext context = VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(view.m_document.GetPDDoc());
-            if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(candidate, context)) return 1;
-            if (record.type != kAnyAnnotType && VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(candidate) != record.type)
-                return record.otherTypeValue;
-            const AVAnnotHandler handler = HandlerOf(candidate);
-            if (const auto hitTest = handler ? reinterpret_cast<AnnotHitTestProc>(handler->procs2[kAnnotHitTestProc]) : nullptr) {
-                if (!hitTest(handler, candidate, pageView, record.x, record.y)) return 1;
+            ASBool goOn = 1;
+            // An annotation whose test fails (its handler's, say) is passed over for those below it.
+            QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::AnnotAtPointEnumProc", ([&] {
+                CVxAVPageView& view = *FromHandle(pageView);
+                const PDOCContext context = VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(view.m_document.GetPDDoc());
+                if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(candidate, context)) return;
+                if (record.type != kAnyAnnotType && VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(candidate) != record.type) {
+                    goOn = record.otherTypeValue;
+                    return;
+                }
+                const AVAnnotHandler handler = HandlerOf(candidate);
+                if (const auto hitTest = handler ? reinterpret_cast<AnnotHitTestProc>(handler->procs2[kAnnotHitTestProc]) : nullptr) {
+                    if (!hitTest(handler, candidate, pageView, record.x, record.y)) return;
+                } else {
+                    AVDevRect rect{};
+                    view.GetAnnotRect(candidate, &rect);
+                    if (record.x < rect.left - 1 || record.x > rect.right + 1 || record.y < rect.top - 1 ||
+                        record.y > rect.bottom + 1)
+                        return;
+                }
                 record.found = candidate;
-                return 0;
-            }
-            AVDevRect rect{};
-            view.GetAnnotRect(candidate, &rect);
-            if (record.x < rect.left - 1 || record.x > rect.right + 1 || record.y < rect.top - 1 || record.y > rect.bottom + 1)
-                return 1;
-            record.found = candidate;
-            return 0;
+                goOn = 0;
+            }));
+            return goOn;
         },
         &hit);
     if (result != 0) return false;

@@ -176,6 +176,21 @@ void Edit(int id, CVxAVPageView& view)
     }
 }
 
+bool EditEnabled(const CVxAVDoc& doc, int id)
+{
+    const AVSelectionServer server = EditServer(doc, id);
+    if (!server) return false;
+    const bool selected = doc.GetSelection() != nullptr;
+    switch (id) {
+    case Ids::kCopy: return selected && Asks(server->CanCopy, doc);
+    case Ids::kCut: return Asks(server->CanCut, doc);
+    case Ids::kPaste: return server->CanPaste && server->CanPaste(doc.Handle());
+    case Ids::kSelectAll: return Asks(server->CanSelectAll, doc);
+    case Ids::kDeleteSelection: return Asks(server->CanDelete, doc);
+    default: return selected;
+    }
+}
+
 void UpdateEdit(const CVxAVDoc* doc, vx::fw::CommandState& state)
 {
     // Outside the page views the command belongs to whatever holds the focus.
@@ -183,20 +198,11 @@ void UpdateEdit(const CVxAVDoc* doc, vx::fw::CommandState& state)
         state.Enable(true);
         return;
     }
-    const AVSelectionServer server = doc ? EditServer(*doc, state.Id()) : nullptr;
-    if (!server) {
-        state.Enable(false);
-        return;
-    }
-    const bool selected = doc->GetSelection() != nullptr;
-    switch (state.Id()) {
-    case Ids::kCopy: state.Enable(selected && Asks(server->CanCopy, *doc)); break;
-    case Ids::kCut: state.Enable(Asks(server->CanCut, *doc)); break;
-    case Ids::kPaste: state.Enable(server->CanPaste && server->CanPaste(doc->Handle())); break;
-    case Ids::kSelectAll: state.Enable(Asks(server->CanSelectAll, *doc)); break;
-    case Ids::kDeleteSelection: state.Enable(Asks(server->CanDelete, *doc)); break;
-    default: state.Enable(selected); break;
-    }
+    // A server whose query fails offers nothing, and the other commands are still brought up to date.
+    bool enabled = false;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::OnUpdateEditID",
+                     [&] { enabled = doc && EditEnabled(*doc, state.Id()); });
+    state.Enable(enabled);
 }
 
 void Run(int id, CVxAVPageView& view)

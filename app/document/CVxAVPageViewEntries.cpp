@@ -14,9 +14,10 @@
 
 namespace {
 
-CVxAVPageView& View(AVPageView pageView, const char* entry)
+// A null handle is logged with the line of the entry that asked.
+CVxAVPageView& View(AVPageView pageView, const char* entry, int callerLine = __builtin_LINE())
 {
-    return *CVxAVPageView::FromHandle(RequireArgument(pageView, "CVxAVPageView", entry));
+    return *CVxAVPageView::FromHandle(RequireArgument(pageView, "CVxAVPageView", entry, callerLine));
 }
 
 void AVPageViewGoTo_Internal(AVPageView pageView, ASInt32 page)

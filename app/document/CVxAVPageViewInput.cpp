@@ -63,9 +63,10 @@ bool IsFullScreen()
     return VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)() != 0;
 }
 
-void LogUsage(const char* action, ASInt32 value)
+// A failing usage log is logged as the handler that wrote it.
+void LogUsage(const char* action, ASInt32 value, QzCaller caller)
 {
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::LogUsage", [&] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action, value); });
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action, value); });
 }
 
 void SetStandardCursor(ASInt32 id)
@@ -107,10 +108,10 @@ ASUns16 CVxAVPageViewInput::TranslateVirtualKey(ASInt32 virtualKey)
     return 0;
 }
 
-void CVxAVPageViewInput::LogScroll(ASInt32 dx, ASInt32 dy)
+void CVxAVPageViewInput::LogScroll(ASInt32 dx, ASInt32 dy, QzCaller caller)
 {
-    if (dx != 0) LogUsage("Scroll", dx > 0 ? kLogScrollRight : kLogScrollLeft);
-    if (dy != 0) LogUsage("Scroll", dy > 0 ? kLogScrollDown : kLogScrollUp);
+    if (dx != 0) LogUsage("Scroll", dx > 0 ? kLogScrollRight : kLogScrollLeft, caller);
+    if (dy != 0) LogUsage("Scroll", dy > 0 ? kLogScrollDown : kLogScrollUp, caller);
 }
 
 ASInt16 CVxAVPageViewInput::Modifiers() const
@@ -151,9 +152,9 @@ bool CVxAVPageViewInput::ToolMayClick(AVTool tool) const
     return tool->GetType && tool->GetType(tool) == VX_ENTRY(gCoreHFT, Core_AtomFromString)("Hand");
 }
 
-void CVxAVPageViewInput::LogToolUse(AVTool tool, ASInt32 value)
+void CVxAVPageViewInput::LogToolUse(AVTool tool, ASInt32 value, QzCaller caller)
 {
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::LogToolUse", [&] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [&] {
         VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(VX_ENTRY(gCoreHFT, Core_AtomToString)(tool->GetType(tool)),
                                                             value);
     });
@@ -180,7 +181,7 @@ void CVxAVPageViewInput::OnLButtonDown()
 {
     m_view.HideTooltip();
     if (IsFullScreen()) {
-        LogUsage("FullScreenMode", kLogClick);
+        LogUsage("FullScreenMode", kLogClick, "CVxAVPageView::OnLButtonDown");
         CVxAVPageViewCommands::Execute(ProgramCommandIds::kNextPage);
         return;
     }
@@ -191,7 +192,7 @@ void CVxAVPageViewInput::OnLButtonDown()
     if (ProcessRegisteredClickProcs(false, x, y, Modifiers(), 1)) return;
     const AVTool tool = ActiveTool();
     if (!tool || !ToolMayClick(tool) || !tool->DoClick) return;
-    LogToolUse(tool, kLogClick);
+    LogToolUse(tool, kLogClick, "CVxAVPageView::OnLButtonDown");
     tool->DoClick(tool, Handle(), x, y, Modifiers(), 1);
 }
 
@@ -205,7 +206,7 @@ void CVxAVPageViewInput::OnLButtonDblClk()
     if (ProcessRegisteredClickProcs(false, x, y, modifiers, 2)) return;
     const AVTool tool = ActiveTool();
     if (!tool || !tool->DoClick) return;
-    LogToolUse(tool, kLogDoubleClick);
+    LogToolUse(tool, kLogDoubleClick, "CVxAVPageView::OnLButtonDblClk");
     if (!ToolMayClick(tool)) return;
     tool->DoClick(tool, Handle(), x, y, modifiers, 2);
 }
@@ -214,7 +215,7 @@ void CVxAVPageViewInput::OnRButtonUp()
 {
     m_view.HideTooltip();
     if (IsFullScreen()) {
-        LogUsage("FullScreenMode", kLogRightClick);
+        LogUsage("FullScreenMode", kLogRightClick, "CVxAVPageView::OnRButtonUp");
         CVxAVPageViewCommands::Execute(ProgramCommandIds::kPreviousPage);
         return;
     }
@@ -229,7 +230,7 @@ void CVxAVPageViewInput::OpenContextMenu(ASInt32 x, ASInt32 y, ASInt16 modifiers
     if (ProcessRegisteredClickProcs(true, x, y, modifiers, 1)) return;
     const AVTool tool = ActiveTool();
     if (tool && tool->DoRightClick) {
-        LogToolUse(tool, kLogRightClick);
+        LogToolUse(tool, kLogRightClick, "CVxAVPageView::OnRButtonUp");
         if (tool->DoRightClick(tool, Handle(), x, y, modifiers, 1) == 1) return;
     }
     CVxAVToolMenus::Show(Handle(), CVxAVToolMenus::kHand, x, y);
@@ -430,7 +431,7 @@ void CVxAVPageViewInput::OnMouseWheel(ASInt32 distance)
 ASInt32 CVxAVPageViewInput::OnScrollBy(ASInt32 dx, ASInt32 dy)
 {
     if (dx == 0 && dy == 0) return 0;
-    LogScroll(dx, dy);
+    LogScroll(dx, dy, "CVxAVPageView::OnScrollBy");
     const wxPoint scroll = m_view.GetScrollPos();
     m_view.ScrollToInfo(scroll.x + dx, scroll.y + dy,
                         m_view.IsDrawing() ? CVxAVPageView::kRedrawLater : CVxAVPageView::kRedrawNow);

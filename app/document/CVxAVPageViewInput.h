@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "VxTypes.h"
+#include "Utilities/QzCaller.h"
 #include "tables/ViewerRecords.h"
 
 class CVxAVPageView;
@@ -53,7 +54,7 @@ public:
     // The key code procedures and tools receive; 0 for keys they are not told of.
     static ASUns16 TranslateVirtualKey(ASInt32 virtualKey);
     // Logs a scroll by (dx, dy) in the usage log, one entry for each direction that moved.
-    static void LogScroll(ASInt32 dx, ASInt32 dy);
+    static void LogScroll(ASInt32 dx, ASInt32 dy, QzCaller caller);
 
     // The registered procedures in registration order; true when one handled the event.
     bool ProcessRegisteredClickProcs(bool rightClick, ASInt32 x, ASInt32 y, ASInt16 modifiers, ASInt16 clickCount);
@@ -93,7 +94,7 @@ private:
     AVPageView Handle() const;
     AVTool ActiveTool() const;
     bool ToolMayClick(AVTool tool) const;
-    void LogToolUse(AVTool tool, ASInt32 value);
+    void LogToolUse(AVTool tool, ASInt32 value, QzCaller caller);
     // The right click's way at a point of the working page: the registered procedures, the
     // active tool, else the Hand tool's menu.
     void OpenContextMenu(ASInt32 x, ASInt32 y, ASInt16 modifiers);

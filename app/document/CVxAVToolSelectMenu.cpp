@@ -1,5 +1,7 @@
 #include "CVxAVToolSelectMenu.h"
 
+#include <filesystem>
+
 #include <wx/filedlg.h>
 #include <wx/utils.h>
 
@@ -15,6 +17,7 @@
 #include "Pdf/CQzXImage.h"
 #include "host/PlugInTableCells.h"
 #include "host/ProgramModuleScope.h"
+#include "host/SavePathWithExtension.h"
 #include "NativePath.h"
 #include "ProgramStringIds.h"
 #include "Converters/CCT2PDF.h"
@@ -75,9 +78,13 @@ bool Allowed(const CVxAVDoc& doc, ASInt32 object, ASInt32 operation)
     return VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(doc.GetPDDoc(), object, operation, nullptr) == kPermAllowed;
 }
 
-bool EvernoteAvailable()
+// The Evernote plug-in's answer; one that fails to answer offers nothing, logged as the caller.
+bool EvernoteAvailable(const char* source, QzCaller caller)
 {
-    return gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)();
+    bool available = false;
+    QzLogAndGoOn(source, caller.function, caller.line,
+                 [&] { available = gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)(); });
+    return available;
 }
 
 // Shows a new annotation at once and, for a note, opens it for editing.
@@ -202,21 +209,34 @@ std::wstring CVxAVToolSelectMenu::ProposedImageName(const std::wstring& document
     return name;
 }
 
-std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring& documentPath)
+std::optional<std::wstring> CVxAVToolSelectMenu::ShowSaveDialog(const std::wstring& folder, const std::wstring& proposed)
 {
-    const std::wstring proposed = ProposedImageName(documentPath);
     if (s_savePathPrompt) return s_savePathPrompt(proposed);
     ProgramModuleScope scope;
-    // Beside the document; without a folder the dialog would start in the working folder.
-    const std::wstring folder = vx::NativePath::FromPath(vx::NativePath::ToPath(documentPath).parent_path());
+    // Without a folder the dialog would start in the working folder.
     vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr,
                         folder.empty() ? wxGetHomeDir() : vx::fw::ToolkitPath::ToToolkit(folder),
                         vx::fw::ToolkitPath::ToToolkit(proposed),
                         vx::fw::ModuleState::String(ProgramStringIds::kImageFileFilter),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    const std::wstring chosen = dialog.ChosenPath();
-    return vx::NativePath::ToPath(chosen).has_extension() ? chosen : chosen + L".jpg";
+    return dialog.ChosenPath();
+}
+
+std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring& documentPath)
+{
+    std::wstring folder = vx::NativePath::FromPath(vx::NativePath::ToPath(documentPath).parent_path());
+    std::wstring proposed = ProposedImageName(documentPath);
+    // A name typed without an extension is saved as JPEG; a file already there under that name is
+    // replaced only when the user says so, else the dialog comes back with the name as typed.
+    for (;;) {
+        const std::optional<std::wstring> typed = ShowSaveDialog(folder, proposed);
+        if (!typed) return std::nullopt;
+        if (std::optional<std::wstring> path = SavePathWithExtension(*typed, L"jpg")) return path;
+        const std::filesystem::path again = vx::NativePath::ToPath(*typed);
+        folder = vx::NativePath::FromPath(again.parent_path());
+        proposed = vx::NativePath::FromPath(again.filename());
+    }
 }
 
 void CVxAVToolSelectMenu::OnExtractImage(void*)
@@ -240,22 +260,24 @@ ASInt32 CVxAVToolSelectMenu::CanExtractImage(void*)
 
 void CVxAVToolSelectMenu::OnSendToEvernoteText(void*)
 {
-    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendTextProc)();
+    if (gEvernoteHFT.table)
+        QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnSendToEvernoteText", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendTextProc)(); });
 }
 
 ASInt32 CVxAVToolSelectMenu::CanSendTextToEvernote(void*)
 {
-    return EvernoteAvailable() && CanUseTextSelection(reinterpret_cast<void*>(intptr_t{kNeedsCopy}));
+    return EvernoteAvailable(kSource, "CAVToolSelect::CanSendTextToEvernote") && CanUseTextSelection(reinterpret_cast<void*>(intptr_t{kNeedsCopy}));
 }
 
 void CVxAVToolSelectMenu::OnSendToEvernoteImage(void*)
 {
-    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendImageProc)();
+    if (gEvernoteHFT.table)
+        QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnSendToEvernoteImage", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendImageProc)(); });
 }
 
 ASInt32 CVxAVToolSelectMenu::CanSendImageToEvernote(void*)
 {
-    return EvernoteAvailable() && CanExtractImage(nullptr);
+    return EvernoteAvailable(kSource, "CAVToolSelect::CanSendImageToEvernote") && CanExtractImage(nullptr);
 }
 
 void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
@@ -266,7 +288,7 @@ void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
 
 ASInt32 CVxAVToolSelectMenu::CanSendPDFToEvernote(void*)
 {
-    return EvernoteAvailable();
+    return EvernoteAvailable("CVxAVToolSnapshot", "CanSendPDFToEvernote");
 }
 
 void CVxAVToolSelectMenu::OnAddNote(void*)

@@ -22,7 +22,8 @@ public:
     // The page whose address, with the encoded text appended, searches the web.
     static constexpr const wchar_t* kWebSearch = L"https://www.google.com/search?q=";
 
-    // Asks where to save an extracted image, proposing a file name; nothing when cancelled.
+    // Asks where to save an extracted image, proposing a file name: the path as typed, nothing when
+    // cancelled.
     using SavePathPrompt = std::function<std::optional<std::wstring>(const std::wstring& proposed)>;
     static void SetSavePathPrompt(SavePathPrompt prompt);
 
@@ -53,4 +54,6 @@ public:
 
 private:
     static std::optional<std::wstring> AskSavePath(const std::wstring& documentPath);
+    // The path typed into the save dialog (or the test's prompt), as typed.
+    static std::optional<std::wstring> ShowSaveDialog(const std::wstring& folder, const std::wstring& proposed);
 };

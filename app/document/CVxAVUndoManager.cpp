@@ -83,12 +83,12 @@ int CVxAVUndoManager::Redo()
 
 int CVxAVUndoManager::Undo(int sections)
 {
-    return Move(m_undo, m_redo, sections, L"Undo %s", &CVxAVUndoSection::Undo);
+    return Move(m_undo, m_redo, sections, L"Undo %s", &CVxAVUndoSection::Undo, "CVxAVUndoManager::Undo");
 }
 
 int CVxAVUndoManager::Redo(int sections)
 {
-    return Move(m_redo, m_undo, sections, L"Redo %s", &CVxAVUndoSection::Redo);
+    return Move(m_redo, m_undo, sections, L"Redo %s", &CVxAVUndoSection::Redo, "CVxAVUndoManager::Redo");
 }
 
 int CVxAVUndoManager::ChosenSections(int buttonId)
@@ -98,7 +98,7 @@ int CVxAVUndoManager::ChosenSections(int buttonId)
 }
 
 int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat,
-                           void (CVxAVUndoSection::*step)())
+                           void (CVxAVUndoSection::*step)(), QzCaller caller)
 {
     m_open = nullptr;
     for (int n = std::max(sections, 1); n > 0 && !from.empty(); --n) {
@@ -109,7 +109,7 @@ int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* 
         Log(vx::fw::StringFormat::Format(logFormat, section.GetName().c_str()), kLogSectionMoved);
     }
     RefreshLists();
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVUndoManager::Undo", [] {
+    QzLogAndGoOn(kSource, caller.function, caller.line, [] {
         const AVDoc front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         if (front) VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front));
     });

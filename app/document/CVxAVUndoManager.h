@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CVxAVUndoSection.h"
+#include "Utilities/QzCaller.h"
 #include "tables/ViewerRecords.h"
 
 namespace vx::ribbon {
@@ -80,7 +81,9 @@ private:
     // What the user chose in the button's list; 1 without a choice or a button.
     static int ChosenSections(int buttonId);
     // Moves a number of sections from one stack to the other, running step on each.
-    int Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat, void (CVxAVUndoSection::*step)());
+    // A failing redraw afterwards is logged as `function` (Undo or Redo), with the caller's line.
+    int Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat, void (CVxAVUndoSection::*step)(),
+             QzCaller caller);
     // The document's current manager, when the core document is the document's.
     static CVxAVUndoManager* CurrentOf(void* doc, PDDoc pdDoc);
 

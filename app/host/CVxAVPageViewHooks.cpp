@@ -7,6 +7,8 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVApp";
+// The walks are the page view's dispatch.
+constexpr const char* kPageViewSource = "CVxAVPageView";
 
 template <typename Proc>
 Proc As(const PageViewProcRecord* record)
@@ -54,14 +56,14 @@ bool CVxAVPageViewHooks::Unregister(PageViewHookList list, void* proc, bool matc
 }
 
 template <typename Call>
-bool CVxAVPageViewHooks::Walk(PageViewHookList list, Call call) const
+bool CVxAVPageViewHooks::Walk(PageViewHookList list, QzCaller caller, Call call) const
 {
     for (int i = 0; i < m_lists[list].GetSize(); ++i) {
         const PageViewProcRecord* record = RecordAt(list, i);
         try {
             if (call(record)) return true;
         } catch (...) {
-            vx::LogHandledException(kSource, "CVxAVPageView::CallHooks", __LINE__);
+            vx::LogHandledException(kPageViewSource, caller.function, caller.line);
         }
     }
     return false;
@@ -69,7 +71,7 @@ bool CVxAVPageViewHooks::Walk(PageViewHookList list, Call call) const
 
 void CVxAVPageViewHooks::CallDrawing(AVPageView pageView, const AVDevRect& updateRect) const
 {
-    Walk(kHookDrawing, [&](const PageViewProcRecord* r) {
+    Walk(kHookDrawing, "CVxAVPageView::DrawRegisteredDrawProcs", [&](const PageViewProcRecord* r) {
         AVDevRect copy = updateRect;
         As<AVPageViewDrawProc>(r)(pageView, &copy, r->clientData);
         return false;
@@ -79,21 +81,21 @@ void CVxAVPageViewHooks::CallDrawing(AVPageView pageView, const AVDevRect& updat
 bool CVxAVPageViewHooks::CallClick(PageViewHookList list, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags,
                                    ASInt16 clickCount) const
 {
-    return Walk(list, [&](const PageViewProcRecord* r) {
+    return Walk(list, "CVxAVPageView::ProcessRegisteredClickProcs", [&](const PageViewProcRecord* r) {
         return As<AVPageViewClickProc>(r)(pageView, x, y, flags, clickCount, r->clientData) != 0;
     });
 }
 
 bool CVxAVPageViewHooks::CallKeyDown(AVPageView pageView, ASUns16 key, ASInt16 flags) const
 {
-    return Walk(kHookKeyDown, [&](const PageViewProcRecord* r) {
+    return Walk(kHookKeyDown, "CVxAVPageView::ProcessRegisteredKeyDownProcs", [&](const PageViewProcRecord* r) {
         return As<AVPageViewKeyDownProc>(r)(pageView, key, flags, r->clientData) != 0;
     });
 }
 
 bool CVxAVPageViewHooks::CallCursor(AVPageView pageView, ASInt32 x, ASInt32 y) const
 {
-    return Walk(kHookCursor, [&](const PageViewProcRecord* r) {
+    return Walk(kHookCursor, "CVxAVPageView::ProcessRegisteredCursorProcs", [&](const PageViewProcRecord* r) {
         return As<AVPageViewCursorProc>(r)(pageView, x, y, r->clientData) != 0;
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Utilities/CQzArray.h"
+#include "Utilities/QzCaller.h"
 #include "tables/ViewerRecords.h"
 
 struct PageViewProcRecord {
@@ -42,9 +43,10 @@ public:
 private:
     static void FreeRecords(CQzArray& list);
     const PageViewProcRecord* RecordAt(PageViewHookList list, int index) const;
-    // Calls call(record) for each record until one returns true; true when one did.
+    // Calls call(record) for each record until one returns true; true when one did. A raising
+    // procedure is logged under the page view's function that walked, with the line of its walk.
     template <typename Call>
-    bool Walk(PageViewHookList list, Call call) const;
+    bool Walk(PageViewHookList list, QzCaller caller, Call call) const;
 
     CQzArray m_lists[kHookListCount];
 };

@@ -27,6 +27,10 @@ constexpr KeyPair Keys[] = {
     {'\'', 0xDE},           {'"', 0xDE},             {WXK_BROWSER_BACK, 0xA6}, {WXK_BROWSER_FORWARD, 0xA7},
     {WXK_MENU, 0x5D},       {WXK_SHIFT, 0x10},       {WXK_CONTROL, 0x11},    {WXK_ALT, 0x12},
     {WXK_HELP, 0x2F},
+    // The keypad's keys without Num Lock are the navigation keys they bear.
+    {WXK_NUMPAD_PAGEUP, 0x21}, {WXK_NUMPAD_PAGEDOWN, 0x22}, {WXK_NUMPAD_END, 0x23},    {WXK_NUMPAD_HOME, 0x24},
+    {WXK_NUMPAD_LEFT, 0x25},   {WXK_NUMPAD_UP, 0x26},       {WXK_NUMPAD_RIGHT, 0x27},  {WXK_NUMPAD_DOWN, 0x28},
+    {WXK_NUMPAD_INSERT, 0x2D}, {WXK_NUMPAD_DELETE, 0x2E},
 };
 
 }  // namespace

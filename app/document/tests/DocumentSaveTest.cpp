@@ -11,6 +11,7 @@
 #include "HeadlessDocuments.h"
 #include "NativePath.h"
 #include "ObjectPdf.h"
+#include "ProgramStringIds.h"
 #include "ReplacedEntry.h"
 #include "Converters/CASText2CT.h"
 #include "tables/ZevaDoriEntries.h"
@@ -261,6 +262,25 @@ TEST_F(DocumentSave, ASignedDocumentSavedElsewhereIsItsFileWithAnAppendedUpdate)
     EXPECT_EQ(inPlace.substr(0, original.size()), original);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(s_alerts.empty());
+}
+
+// A "DigSig" plug-in that cannot tell whether the document is signed: the save fails and says so,
+// rather than writing a full save that would break a signature.
+TEST_F(DocumentSave, ASaveWhoseSignatureCheckFailsWritesNothing)
+{
+    const SigningPlugIn digSig(true);
+    const std::string path = TextPdf("unknown.pdf", {"Signed?"});
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    Change(*doc, "Changed");
+    const std::string copy = PathOf("unknown-copy.pdf");
+    EXPECT_FALSE(SaveAs(*doc, copy));
+    EXPECT_FALSE(fs::exists(copy));
+    const std::wstring wideCopy = vx::NativePath::FromBytes(copy);
+    EXPECT_EQ(s_alerts, (std::vector<std::wstring>{ModuleState::FormatString(
+                            ProgramStringIds::kSaveContactSupport, wideCopy.c_str(), static_cast<unsigned>(kVxErrGeneral))}));
+    EXPECT_EQ(doc->IsModified(), 1);
+    Close(doc);
 }
 
 // A "Redact" plug-in that says every document holds applied redactions and lets every save go.

@@ -9,6 +9,7 @@
 #include "document/CVxAVPageViewCommands.h"
 #include "DocumentTest.h"
 #include "host/HostApplication.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/CommandEvent.h"
 #include "tables/ASExtraTable.h"
@@ -59,6 +60,19 @@ AVSelectionServerRecord DeletingServer()
     return r;
 }
 
+// A plug-in's server whose copy query fails; it can select all.
+AVSelectionServerRecord FailingServer()
+{
+    AVSelectionServerRecord r;
+    r.GetType = [] { return AtomOf("VxTestFailing"); };
+    r.CanCopy = [](AVDoc, void*) -> ASBool {
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "PageViewCommandsTest", __LINE__, "CanCopy");
+        return 1;
+    };
+    r.CanSelectAll = [](AVDoc, void*) -> ASBool { return 1; };
+    return r;
+}
+
 ASBool RecordKey(AVPageView, ASUns16 key, ASInt16, void*)
 {
     gEvents.push_back("key " + std::to_string(key));
@@ -68,13 +82,14 @@ ASBool RecordKey(AVPageView, ASUns16 key, ASInt16, void*)
 AVSelectionServerRecord gAnnotation = PastingServer<kAnnotation, gAnnotationCanPaste>();
 AVSelectionServerRecord gText = PastingServer<kText, gTextCanPaste>();
 AVSelectionServerRecord gDeleting = DeletingServer();
+AVSelectionServerRecord gFailing = FailingServer();
 
 class PageViewCommandsTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
         DocumentTest::SetUpTestSuite();
-        for (AVSelectionServer server : {&gAnnotation, &gText, &gDeleting})
+        for (AVSelectionServer server : {&gAnnotation, &gText, &gDeleting, &gFailing})
             VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(server);
     }
 
@@ -131,6 +146,15 @@ TEST_F(PageViewCommandsTest, ADeleteTheSelectionRefusesReachesThePageViewAsTheDe
     }
     VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
     hooks.Unregister(kHookKeyDown, reinterpret_cast<void*>(&RecordKey), false, nullptr, "test");
+}
+
+TEST_F(PageViewCommandsTest, AServerWhoseQueryFailsLeavesItsCommandDisabledAndTheOthersUpToDate)
+{
+    static char selected = 's';
+    VX_ENTRY(gZevaDoriHFT, AVDocSetSelection_Internal)(m_doc->Handle(), AtomOf("VxTestFailing"), &selected, 0);
+    EXPECT_FALSE(Frame().QueryCommand(Commands::kCopy).IsEnabled());
+    EXPECT_TRUE(Frame().QueryCommand(Commands::kSelectAll).IsEnabled());
+    VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
 }
 
 TEST_F(PageViewCommandsTest, AFacingLayoutIsMarkedOnlyInItsModeWithTheFirstPageAlone)

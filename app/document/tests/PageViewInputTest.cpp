@@ -332,13 +332,20 @@ TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
 {
     View& view = OpenPages(6);
     const ASInt32 height = view.GetClientSize().y;
-    Press(view, WXK_PAGEDOWN);
-    EXPECT_EQ(view.GetScrollPos().y, height);
-    Press(view, WXK_END);
-    EXPECT_EQ(view.GetCurrentPageByPosition(), 5);
-    Press(view, WXK_HOME);
-    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
-    EXPECT_EQ(view.GetScrollPos().y, 0);
+    // Without Num Lock the keypad's keys are the navigation keys they bear; Enter pages down too.
+    struct Keys {
+        int pageDown, end, home;
+    };
+    for (const Keys& keys : {Keys{WXK_PAGEDOWN, WXK_END, WXK_HOME}, Keys{WXK_NUMPAD_PAGEDOWN, WXK_NUMPAD_END, WXK_NUMPAD_HOME},
+                             Keys{WXK_RETURN, WXK_END, WXK_HOME}}) {
+        Press(view, keys.pageDown);
+        EXPECT_EQ(view.GetScrollPos().y, height) << keys.pageDown;
+        Press(view, keys.end);
+        EXPECT_EQ(view.GetCurrentPageByPosition(), 5) << keys.end;
+        Press(view, keys.home);
+        EXPECT_EQ(view.GetCurrentPageByPosition(), 0) << keys.home;
+        EXPECT_EQ(view.GetScrollPos().y, 0) << keys.home;
+    }
     // Ctrl+Page Down turns a pair in the two-column layouts, Ctrl+Page Up turns back.
     view.SetLayoutMode(3);
     PumpUntil([&] { return view.IsUpToDate(); });

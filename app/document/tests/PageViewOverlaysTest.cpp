@@ -15,6 +15,7 @@
 #include "host/HostApplication.h"
 #include "ObjectPdf.h"
 #include "RaisedCoreCode.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
@@ -37,11 +38,16 @@ protected:
     // A page with a link under a square annotation (hidden with flags 2).
     View& OpenAnnotated(int squareFlags)
     {
-        const std::string path = PathOf("annotated" + std::to_string(squareFlags) + ".pdf");
+        return OpenOverALink("annotated" + std::to_string(squareFlags) + ".pdf", RedSquare(squareFlags));
+    }
+
+    // A page with a link under the annotation `top`, whose appearance may be the red square (6 0 R).
+    View& OpenOverALink(const std::string& name, const std::string& top)
+    {
+        const std::string path = PathOf(name);
         EXPECT_TRUE(ObjectPdf::Write(
             path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
-                   RedSquare(squareFlags),
+                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>", top,
                    "<< /Type /Annot /Subtype /Link /Rect [100 400 300 600] /Border [0 0 0] >>",
                    ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f")}));
         CVxAVDoc* doc = Open(path);
@@ -114,17 +120,9 @@ TEST_F(PageViewOverlaysTest, AnAnnotationsHandlerDrawsAndHitTestsItsOwnAnnotatio
     static SelfDrawnHandler handler;
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&handler.record);
     gHandlerDrawn.clear();
-    const std::string path = PathOf("selfdrawn.pdf");
-    ASSERT_TRUE(ObjectPdf::Write(
-        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
-               "<< /Type /Annot /Subtype /VxSelfDrawn /Rect [150 450 250 550] /AP << /N 6 0 R >> >>",
-               "<< /Type /Annot /Subtype /Link /Rect [100 400 300 600] /Border [0 0 0] >>",
-               ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f")}));
-    CVxAVDoc* doc = Open(path);
-    ASSERT_NE(doc, nullptr);
-    View& view = ViewOf(*doc);
-    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate() && !gHandlerDrawn.empty(); }));
+    View& view =
+        OpenOverALink("selfdrawn.pdf", "<< /Type /Annot /Subtype /VxSelfDrawn /Rect [150 450 250 550] /AP << /N 6 0 R >> >>");
+    ASSERT_TRUE(PumpUntil([&] { return !gHandlerDrawn.empty(); }));
     const wxPoint centre = SquareCentre(view);
     const wxPoint client = ClientOf(view, centre.x, centre.y);
     EXPECT_EQ(view.PixelAt(client.x, client.y) & 0xFFFFFF, 0xFFFFFFu) << "its appearance is the handler's to draw";
@@ -132,6 +130,30 @@ TEST_F(PageViewOverlaysTest, AnAnnotationsHandlerDrawsAndHitTestsItsOwnAnnotatio
     ASSERT_TRUE(view.IsAnnotAtPoint(centre.x, centre.y, &hit));
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(hit), VX_ENTRY(gCoreHFT, Core_AtomFromString)("Link"))
         << "the handler says its annotation is not there";
+}
+
+// A handler whose hit test fails: its annotation is passed over for the one below it.
+struct FailingHandler {
+    AVAnnotHandlerRecord record;
+    FailingHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("VxFailingHit"); };
+        record.procs2[kAnnotHitTestProc] = reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, ASInt32) {
+            VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "PageViewOverlaysTest", __LINE__, "HitTest");
+            return ASBool{1};
+        });
+    }
+};
+
+TEST_F(PageViewOverlaysTest, AnAnnotationWhoseHandlerFailsItsHitTestIsPassedOverForTheOneBelow)
+{
+    static FailingHandler handler;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&handler.record);
+    View& view = OpenOverALink("failinghit.pdf", "<< /Type /Annot /Subtype /VxFailingHit /Rect [150 450 250 550] >>");
+    const wxPoint centre = SquareCentre(view);
+    PDAnnot hit{};
+    ASSERT_TRUE(view.IsAnnotAtPoint(centre.x, centre.y, &hit));
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(hit), VX_ENTRY(gCoreHFT, Core_AtomFromString)("Link"));
 }
 
 TEST_F(PageViewOverlaysTest, AHiddenAnnotationIsNotDrawn)

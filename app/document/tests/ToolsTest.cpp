@@ -3,8 +3,10 @@
 // the page-view entries of the host table.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +40,7 @@
 #include "NativePath.h"
 #include "tables/AnnotsTable.h"
 #include "tables/BookmarksTable.h"
+#include "tables/EvernoteTable.h"
 #include "document/CVxAVDocSelectionServerText.h"
 #include "document/CVxAVPageViewCommands.h"
 #include "document/CVxAVPageViewHistory.h"
@@ -274,6 +277,21 @@ protected:
                                                   "/ColorSpace /DeviceRGB /BitsPerComponent 8",
                                                   std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12))});
         return path;
+    }
+
+    // Makes the image of an ImagePdf page the document's "Image" selection; false when not hit.
+    static bool SelectTheImage(CVxAVDoc& doc)
+    {
+        CVxAVPageView& view = ViewOf(doc);
+        view.SetPageNum(0);
+        const PDImageSelection image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(view.GetPageData(0, true)->page);
+        const ASDoublePoint inside{150, 550};
+        if (VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionSelectInRect)(image, &inside, 0) != 1) {
+            VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(image);
+            return false;
+        }
+        doc.SetSelection(CVxAVDocSelectionServerImage::Type(), image, 1);
+        return true;
     }
 };
 
@@ -951,6 +969,83 @@ TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutTh
               L"https://www.google.com/search?q=a%26b%3Dc+d%C3%A9");
 }
 
+// The Evernote plug-in failing whatever it is asked.
+[[noreturn]] void EvernoteFails()
+{
+    VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "ToolsTest", __LINE__, "Evernote");
+    std::abort();
+}
+
+ASBool EvernoteFailsToAnswer()
+{
+    EvernoteFails();
+}
+
+TEST_F(ToolsTest, AFailingEvernotePlugInLeavesItsItemsDisabledAndTheProgramGoingOn)
+{
+    CVxAVDoc* doc = Open(TextPdf("evernote.pdf", {"Hello world"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    ASSERT_NE(CVxAVDocSelectionServerText::SelectAll(*doc), nullptr);
+    HFTEntry evernote[EvernoteIsAvailable_Slot + 1] = {};
+    for (int slot : {EvernoteSendTextProc_Slot, EvernoteSendImageProc_Slot})
+        evernote[slot] = reinterpret_cast<HFTEntry>(&EvernoteFails);
+    evernote[EvernoteIsAvailable_Slot] = reinterpret_cast<HFTEntry>(&EvernoteFailsToAnswer);
+    gEvernoteHFT.table = evernote;
+    EXPECT_EQ(CVxAVToolSelectMenu::CanSendTextToEvernote(nullptr), 0);
+    EXPECT_EQ(CVxAVToolSelectMenu::CanSendImageToEvernote(nullptr), 0);
+    EXPECT_EQ(CVxAVToolSelectMenu::CanSendPDFToEvernote(nullptr), 0);
+    EXPECT_NO_THROW(CVxAVToolSelectMenu::OnSendToEvernoteText(nullptr));
+    EXPECT_NO_THROW(CVxAVToolSelectMenu::OnSendToEvernoteImage(nullptr));
+    gEvernoteHFT.table = nullptr;
+}
+
+int gReplaceQuestions = 0;
+
+ASBool RefuseReplacing(ASText)
+{
+    ++gReplaceQuestions;
+    return 0;
+}
+
+// A name typed without an extension is saved as JPEG; a file already there under that name is
+// replaced only when the user says so, else the dialog comes back with the name as typed.
+TEST_F(ToolsTest, AnImageExtractedUnderANameWithoutExtensionIsAJpegThatReplacesNothingUnasked)
+{
+    CVxAVDoc* doc = Open(ImagePdf("shots.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    ASSERT_TRUE(SelectTheImage(*doc));
+    const std::string typed = PathOf("shot");
+    std::vector<std::wstring> proposed;
+    int typings = 0;
+    CVxAVToolSelectMenu::SetSavePathPrompt([&](const std::wstring& name) -> std::optional<std::wstring> {
+        proposed.push_back(name);
+        if (typings == 0) return std::nullopt;
+        --typings;
+        return vx::NativePath::FromBytes(typed);
+    });
+    typings = 1;
+    ItemEnabled(CVxAVToolMenus::kImageSelection, "ExtractImage", true);
+    wxImage written;
+    EXPECT_TRUE(written.LoadFile(typed + ".jpg", wxBITMAP_TYPE_JPEG));
+    EXPECT_FALSE(std::filesystem::exists(typed));
+    // Typed again, No to replacing: asked again with the name as typed, then cancelled.
+    std::ofstream(typed + ".jpg", std::ios::binary | std::ios::trunc) << "kept";
+    proposed.clear();
+    typings = 1;
+    gReplaceQuestions = 0;
+    {
+        const ReplacedEntry refuse(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
+                                   reinterpret_cast<HFTEntry>(&RefuseReplacing));
+        ItemEnabled(CVxAVToolMenus::kImageSelection, "ExtractImage", true);
+    }
+    CVxAVToolSelectMenu::SetSavePathPrompt({});
+    EXPECT_EQ(gReplaceQuestions, 1);
+    EXPECT_EQ(proposed, (std::vector<std::wstring>{L"shots", L"shot"}));
+    EXPECT_EQ(vxtest::FileBytes(typed + ".jpg"), "kept");
+}
+
 // A copy over several pages that a plug-in asks for from inside its own module.
 std::vector<std::wstring> gProgressTexts;
 ProgressMonitorProcs gRecordingMonitor = [] {
@@ -988,13 +1083,8 @@ TEST_F(ToolsTest, ExtractImageSavesTheSelectedImageWhereTheUserChose)
     CVxAVDoc* doc = Open(ImagePdf("pictures.pdf"));
     ASSERT_NE(doc, nullptr);
     Pump();
-    CVxAVPageView& view = ViewOf(*doc);
-    view.SetPageNum(0);
     EXPECT_FALSE(ItemEnabled(CVxAVToolMenus::kImageSelection, "ExtractImage"));
-    const PDImageSelection image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(view.GetPageData(0, true)->page);
-    const ASDoublePoint inside{150, 550};
-    ASSERT_EQ(VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionSelectInRect)(image, &inside, 0), 1);
-    doc->SetSelection(CVxAVDocSelectionServerImage::Type(), image, 1);
+    ASSERT_TRUE(SelectTheImage(*doc));
     std::wstring proposed;
     const std::string saved = PathOf("picture.png");
     CVxAVToolSelectMenu::SetSavePathPrompt([&](const std::wstring& name) {
