@@ -222,10 +222,26 @@ void CVxPrefDlg::ShowSelectedPage()
     m_shownPage = page;
     if (page) page->Show();
     m_pageHolder->Layout();
+    if (page) LeaveRoomAcross(*page);
     GrowToFit();
     ShowWholePage();
     m_tree->EnsureVisible(item);
     m_tree->SetFocus();
+}
+
+void CVxPrefDlg::LeaveRoomAcross(const PrefPage& page)
+{
+    // Made as small as it goes, the dialog keeps the page whole from left to right, beside the
+    // vertical scroll bar a page taller than the pane brings (one that takes room of its own
+    // where the theme's scroll bars are not drawn over the content), as far as the screen allows.
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pageArea);
+    wxSize least = m_pageArea->GetMinSize();
+    least.x = std::max(least.x, page.GetBestSize().x + scrollBar);
+    m_pageArea->SetMinSize(least);
+    LeaveRoomIn(*m_pageArea, FromDIP(wxSize(kLeastPageWidth, kLeastPageHeight)));
+    // Shown already, the least size it took at its showing widens with the page.
+    const wxSize shown = GetMinClientSize();
+    if (shown.x > 0) SetMinClientSize(wxSize(std::max(shown.x, GetSizer()->ComputeFittingClientSize(this).x), shown.y));
 }
 
 void CVxPrefDlg::OnDialogShown()

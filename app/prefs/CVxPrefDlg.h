@@ -65,6 +65,7 @@ private:
     void ShowSelectedPage();
     // Grows the dialog, as far as the screen allows, until the shown page needs no scrolling.
     void ShowWholePage();
+    void LeaveRoomAcross(const PrefPage& page);
     PrefPage* MakePage(const PrefPageEntry& entry, const wxString& label);
     std::vector<PrefApplicable*> PagesInApplyOrder() const;
     void ShowRefusingPage(const PrefApplicable* refused);

@@ -2,7 +2,8 @@
 // recovery information automatically" on and the shortest interval the setting allows, the title
 // typed on File > Info reaches a recovery copy within one interval; the next start brings the
 // document back from that copy, named as recovered, with the change, fitting its width as it did
-// (the restarted program's next record says so), and the user's own file was never written. With the setting off at the next start, nothing
+// (the restarted program's next record says so), behind the learning centre, which keeps the keys,
+// and the user's own file was never written. With the setting off at the next start, nothing
 // comes back (and the copy and the index stay). A password document's copy whose password is not
 // given stays, and the user is told: every later start offers it until it is opened and saved.
 // Meanwhile another document, handed over to the running program, reopens where it was left, in
@@ -43,6 +44,7 @@ const std::string kDialogTitle = "Velox Zenit";
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 constexpr const wchar_t* kLearningCenterKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter";
 constexpr const char* kChangedTitle = "Quarterly figures";
+constexpr const char* kLearningCenterTitle = "Learning Center";
 // The Title field on File > Info in the main window as the test display shows it first, and the
 // distance to the next field.
 struct Point {
@@ -112,6 +114,20 @@ protected:
                                       vx::RegistryValue::FromString(L"0,0,1000,900,0")));
         // Nothing may stand over the main window the test drives.
         ASSERT_TRUE(registry.SetValue(kLearningCenterKey, L"kLCShowAtStartup", vx::RegistryValue::FromString(L"bool:0")));
+    }
+
+    static void ShowTheLearningCentre()
+    {
+        const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+        ASSERT_TRUE(registry.SetValue(kLearningCenterKey, L"kLCShowAtStartup", vx::RegistryValue::FromString(L"bool:1")));
+    }
+    // The window that takes what is typed: the display's input focus, with or without a window
+    // manager.
+    static std::string WindowWithTheKeys()
+    {
+        std::string id = ProgramWindows::Output("xdotool getwindowfocus 2>/dev/null");
+        if (!id.empty() && id.back() == '\n') id.pop_back();
+        return id;
     }
 
     fs::path RecoveryIndex() const { return m_home.UserData() / "Velox/Zenit/9.0/VeloxPDFRecovery.dat"; }
@@ -301,8 +317,9 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     EXPECT_EQ(FieldAt(vxtest::FileBytes(RecoveryIndex()), kFirstRecoveryRecord + kFitOffset), kFitWidth);
 
     // Not the default viewer, the restarted program asks that first, and only then brings the
-    // document back.
+    // document back, behind the learning centre, which keeps the keys: Escape closes it.
     m_home.Folder().MoveHere("XDG_CONFIG_HOME", "config");
+    ShowTheLearningCentre();
     ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string(), false);
     const std::string question = ProgramWindows::WaitFor(restarted, 1, "Default PDF Viewer");
     ASSERT_FALSE(question.empty()) << restarted.ErrorOutput();
@@ -310,6 +327,13 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     ProgramWindows::PressKeys(question, "Escape");
     const std::string window = RecoveredWindow(restarted, "report");
     ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+    const std::string center = ProgramWindows::WaitFor(restarted, 1, kLearningCenterTitle);
+    ASSERT_FALSE(center.empty()) << restarted.ErrorOutput();
+    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return WindowWithTheKeys() == center; }))
+        << "the learning centre lost the keys to the recovered document" << restarted.ErrorOutput();
+    std::system("xdotool key --clearmodifiers Escape");
+    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return ProgramWindows::Titled(restarted, kLearningCenterTitle).empty(); }))
+        << "Escape did not close the learning centre";
     EXPECT_TRUE(CopyHoldsTheChange());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     // The restarted program records the recovered document as it shows it. An interval's tick can

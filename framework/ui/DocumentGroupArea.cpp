@@ -11,6 +11,7 @@
 #include "ui/DocumentTabArt.h"
 #include "ui/DocumentView.h"
 #include "ui/GroupDivider.h"
+#include "ui/KeysStayOnTop.h"
 #include "ui/VisualTheme.h"
 
 namespace vx::fw {
@@ -128,6 +129,7 @@ void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)
     wxAuiNotebook* group = GroupNotebook(m_active);
     if (!group) group = m_groups.empty() ? AddGroup(0) : m_groups.front();
     if (frame->GetParent() != group) frame->Reparent(group);
+    const KeysStayOnTop keys(*this);
     group->AddPage(frame, frame->GetDocument().Title(), activate);
     WatchTabRow(group);
     if (m_emptyArea->IsShown()) ShowEmptyArea(false);
@@ -175,6 +177,7 @@ void DocumentGroupArea::Activate(DocumentFrame* frame)
 {
     wxAuiNotebook* group = GroupNotebook(frame);
     if (!group) return;
+    const KeysStayOnTop keys(*this);
     group->SetSelection(group->GetPageIndex(frame));
     SetActive(frame);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
@@ -20,6 +19,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/DocumentView.h"
 #include "ui/FileDropTarget.h"
+#include "ui/KeysStayOnTop.h"
 #include "ui/ModalFront.h"
 #include "ui/VirtualKeyMap.h"
 #include "ui/WindowFrameRect.h"
@@ -73,11 +73,7 @@ void MainFrame::BringForward()
     Raise();
     // A modal dialog comes back by itself (ModalFront); a modeless one, such as a window shown at
     // start, would stay over the frame without the keys.
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->GetParent() == this && dialog->IsShown() && !dialog->IsModal() && !dialog->IsBeingDeleted())
-            dialog->Raise();
-    }
+    for (wxDialog* dialog : KeysStayOnTop::ModelessOver(*this)) dialog->Raise();
 }
 
 CommandRoute MainFrame::CurrentRoute()

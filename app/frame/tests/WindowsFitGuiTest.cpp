@@ -260,6 +260,17 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
                 const PrefPage& shownPage = *shown.GetPage(entry.page);
                 EXPECT_LE(shownPage.GetBestSize().x, shownPage.GetParent()->GetParent()->GetClientSize().x) << page;
             }
+        // Nor once the dialog is made as small as it goes, beside the scroll bar it then needs.
+        for (const PrefPageEntry& entry : PrefPageTable::Entries())
+            if (shown.SelectPage(entry.page)) {
+                const wxSize least = shown.GetMinClientSize();
+                shown.SetClientSize(least);
+                EXPECT_TRUE(PumpUntil([&] { return shown.GetClientSize() == least; }));
+                Pump();
+                const PrefPage& shownPage = *shown.GetPage(entry.page);
+                EXPECT_LE(shownPage.GetBestSize().x, shownPage.GetParent()->GetParent()->GetClientSize().x)
+                    << "Preferences page " << entry.page << " at the least size";
+            }
     });
     EXPECT_GE(shownPages, PrefPageTable::Entries().size() - 2) << "the entries offered only at times may be missing";
     TheHostApplication().preferences.Destroy();
