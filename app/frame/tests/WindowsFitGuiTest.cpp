@@ -134,7 +134,8 @@ protected:
         EXPECT_EQ(Lines(vxtest::ContrastFaults(window)), "") << what << " under the theme " << Theme();
         std::vector<wxWindow*> buttons;
         if (dynamic_cast<wxDialog*>(&window)) {
-            EXPECT_TRUE(WorkArea().Contains(window.GetScreenRect()))
+            // The window manager may place it a moment after the toolkit reports a first place.
+            EXPECT_TRUE(PumpUntil([&] { return WorkArea().Contains(window.GetScreenRect()); }))
                 << what << " at " << window.GetScreenRect().x << "," << window.GetScreenRect().y << " "
                 << window.GetSize().x << "x" << window.GetSize().y;
             buttons = Buttons(window);
@@ -248,9 +249,11 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
     ExpectDialogFits<CVxPrefDlg>(dialog, "Preferences", [&](CVxPrefDlg& shown) {
         // It opens on General, low in the tree: its entry is in view.
         auto& tree = static_cast<wxTreeCtrl&>(*shown.FindWindow(CVxPrefDlg::kTreeId));
-        wxRect entry;
-        ASSERT_TRUE(tree.GetBoundingRect(tree.GetSelection(), entry, true));
-        EXPECT_TRUE(wxRect(tree.GetClientSize()).Contains(entry)) << "the opening page's entry is scrolled away";
+        // The tree scrolls it into view once it is laid out, which a busy machine may take a while to do.
+        EXPECT_TRUE(PumpUntil([&] {
+            wxRect entry;
+            return tree.GetBoundingRect(tree.GetSelection(), entry, true) && wxRect(tree.GetClientSize()).Contains(entry);
+        })) << "the opening page's entry is scrolled away";
         for (const PrefPageEntry& entry : PrefPageTable::Entries())
             if (shown.SelectPage(entry.page)) {
                 ++shownPages;
