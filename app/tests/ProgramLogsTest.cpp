@@ -27,7 +27,6 @@ namespace {
 
 const std::string kTitle = VX_MAIN_WINDOW_TITLE;
 const std::string kDocumentTitle = "hello - " + kTitle;
-constexpr int kPressBoundMs = 5000;
 using Windows = ProgramWindows;
 using Record = std::vector<uint8_t>;
 
@@ -77,13 +76,7 @@ TEST_F(ProgramLogs, ARunReportsStartOpeningClosingAndShutdownToTheHelper)
     ProgramProcess program(m_program, {m_pdf}, (m_scratch.Path() / "stderr.txt").string());
     const std::string window = Windows::WaitFor(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-    // Keys that reach a busy window before it takes them are lost: Ctrl+W is pressed again.
-    bool closed = false;
-    for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
-        Windows::PressKeys(window, "ctrl+w");
-        closed = Windows::WaitUntil([&] { return !Windows::Titled(program, kTitle).empty(); }, kPressBoundMs);
-    }
-    ASSERT_TRUE(closed);
+    ASSERT_TRUE(Windows::PressUntil(window, "ctrl+w", [&] { return !Windows::Titled(program, kTitle).empty(); }));
     const int status = Windows::Exit(program, window);
     ASSERT_TRUE(WIFEXITED(status)) << status;
 

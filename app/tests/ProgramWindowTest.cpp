@@ -495,17 +495,16 @@ TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInO
     Windows::PressKeys(open, "Return");
     ASSERT_NO_FATAL_FAILURE(allowAndDismiss());
 
-    Windows::PressKeys(window, "ctrl+shift+s");
+    const auto shown = [&](const char* title) { return !Windows::Titled(program, title).empty(); };
+    ASSERT_TRUE(Windows::PressUntil(window, "ctrl+shift+s", [&] { return shown("Save As"); })) << "the main window took no key";
     const std::string saveAs = WaitForWindows(program, 1, "Save As");
-    ASSERT_FALSE(saveAs.empty()) << "the main window took no key";
     Windows::PressKeys(saveAs, "ctrl+a");
     Windows::Type(saveAs, unreachable);
     Windows::PressKeys(saveAs, "Return");
     ASSERT_NO_FATAL_FAILURE(allowAndDismiss());
     // Once the main window takes keys again (the Open dialog comes), Ctrl+W closes the document.
-    Windows::PressKeys(window, "ctrl+o");
+    ASSERT_TRUE(Windows::PressUntil(window, "ctrl+o", [&] { return shown("Open"); })) << "the main window took no key";
     open = WaitForWindows(program, 1, "Open");
-    ASSERT_FALSE(open.empty()) << "the main window took no key";
     Windows::PressKeys(open, "Escape");
     ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Open").empty(); }));
     Windows::PressKeys(window, "ctrl+w");

@@ -48,6 +48,15 @@ void ProgramWindows::PressKeys(const std::string& window, const std::string& key
     std::system(("xdotool windowfocus --sync " + window + " key --clearmodifiers " + keys).c_str());
 }
 
+bool ProgramWindows::PressUntil(const std::string& window, const std::string& keys, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        PressKeys(window, keys);
+        if (WaitUntil(done, kPressBoundMs)) return true;
+    }
+    return false;
+}
+
 void ProgramWindows::Click(const std::string& window, int x, int y)
 {
     std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) + " " +

@@ -23,6 +23,9 @@ public:
     // The topmost of at least `count` such windows; empty when they did not show within kShowBoundMs.
     static std::string WaitFor(const ProgramProcess& program, size_t count, const std::string& title);
     static void PressKeys(const std::string& window, const std::string& keys);
+    // Presses the keys until done() holds, again each kPressBoundMs: keys that reach a window still
+    // busy with what came before (a message's loop just ended) are lost. False when none took.
+    static bool PressUntil(const std::string& window, const std::string& keys, const std::function<bool()>& done);
     // A left click at that point of the window.
     static void Click(const std::string& window, int x, int y);
     // Gives each character of the text outside ASCII a key of its own for the rest of the run, with
